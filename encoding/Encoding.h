@@ -1,0 +1,39 @@
+#pragma once
+// An encoding the converter offers: a code page, the web name users know it by, and the ICU
+// converter that implements it.
+//
+// GetEncoding(cp) is the code-page service: it answers only for code pages that ICU genuinely
+// implements. AllEncodings() is the fixed list the page offers, built once by InitEncodings().
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Tarnix::CalcHelper {
+
+struct Encoding {
+    int CodePage = 0;
+    // The preferred internet charset name of the code page. Not unique: 50220 and 50222 are both
+    // "iso-2022-jp", and 20932 and 51932 are both EUC-JP, so lists show the number beside it.
+    std::string_view WebName;
+    // The name ICU opens the converter by.
+    const char* IcuName = "";
+    // Lets the converter use its one-way mappings when encoding (half-width katakana become
+    // full-width in 50220, which has no half-width set).
+    bool UseFallback = false;
+};
+
+// The encoding of code page `codePage`, or nothing when no ICU converter implements it (the code
+// page is unknown, or ICU lacks its table on this machine).
+std::optional<Encoding> GetEncoding(int codePage);
+
+// Builds the list of offered encodings: every code page of the fixed order that GetEncoding can
+// supply, the others skipped silently.
+std::vector<Encoding> InitEncodings();
+
+// The list of offered encodings, built once on first use and never changed.
+const std::vector<Encoding>& AllEncodings();
+
+// The entry of AllEncodings() for `codePage`, or nullptr when the code page is not offered.
+const Encoding* FindEncoding(int codePage);
+
+} // namespace Tarnix::CalcHelper

@@ -1,0 +1,54 @@
+#pragma once
+// Text to byte strings and back in a chosen encoding.
+//
+// A byte string is the textual form of a byte sequence: two upper-case hexadecimal digits per byte,
+// bytes separated by one space ("48 65 0A"). Reading accepts more: digits of both cases, a "0x" or
+// "0X" before a byte, any run of spaces, tabs, line ends and commas between bytes, and digit pairs
+// written together ("4865").
+#include "encoding/Encoding.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Tarnix::CalcHelper {
+
+// Entry b holds the two upper-case hexadecimal digits of b as UTF-16 code units, the first in
+// the low 16 bits, so that one 32-bit store writes both on a little-endian machine.
+constexpr std::array<std::uint32_t, 256> CreateLookup32Unsafe() {
+    constexpr char16_t digits[] = u"0123456789ABCDEF";
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t b = 0; b < 256; ++b) {
+        table[b] = static_cast<std::uint32_t>(digits[b >> 4]) | (static_cast<std::uint32_t>(digits[b & 0xF]) << 16);
+    }
+    return table;
+}
+
+class Utils {
+public:
+    Utils() = delete;
+
+    // The byte string of `s` encoded with `e`; the empty text gives the empty string. A character
+    // `e` cannot represent is written as "?".
+    static std::u16string StringEncoding(const Encoding& e, std::u16string_view s);
+
+    // The text `e` decodes from the bytes the byte string `bs` denotes; an empty, blank or invalid
+    // byte string gives the empty text. Bytes that do not decode become U+FFFD.
+    static std::u16string BytesStringEncoding(const Encoding& e, std::u16string_view bs);
+
+    // The byte string of the first `length` bytes of `bytes`; no bytes give the empty string.
+    static std::u16string ToHexString(const std::uint8_t* bytes, std::size_t length);
+
+    // Reads the byte string `str` into `buffer` and returns the number of bytes read, 0 on any
+    // error. `buffer` must hold at least (str.size() + 1) / 2 bytes (one per two characters);
+    // a smaller one reads nothing. A byte left incomplete at the very end is dropped.
+    static std::size_t HexStringToBytes(std::u16string_view str, std::span<std::uint8_t> buffer);
+
+    // The digit table built by CreateLookup32Unsafe, once, before any use.
+    static constexpr std::array<std::uint32_t, 256> s_lookup32Unsafe = CreateLookup32Unsafe();
+};
+
+} // namespace Tarnix::CalcHelper

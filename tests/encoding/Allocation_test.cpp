@@ -1,0 +1,63 @@
+// Conversion runs on every keystroke: once its buffers have grown to the input's size, a call
+// allocates nothing but its result. This executable counts every operator new.
+#include "encoding/Encoding.h"
+#include "encoding/Utils.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace Tarnix::CalcHelper {
+namespace {
+
+TEST(AllocationTest, AWarmConversionAllocatesOnlyItsResult) {
+    std::u16string text;
+    for (int i = 0; i < 40; ++i) text += u"Mixed text \u00E9\u65E5\u672C\u8A9E \U0001F600 ";
+    for (int codePage : {65001, 932, 1200, 50220, 54936}) {
+        SCOPED_TRACE(codePage);
+        const Encoding& e = *FindEncoding(codePage);
+        const std::u16string bytes = Utils::StringEncoding(e, text); // grows the buffers
+        const std::u16string decoded = Utils::BytesStringEncoding(e, bytes); // 932 lacks some characters
+        ASSERT_FALSE(decoded.empty());
+
+        long before = g_allocations.load();
+        const std::u16string bytesAgain = Utils::StringEncoding(e, text);
+        EXPECT_EQ(g_allocations.load() - before, 1);
+        EXPECT_EQ(bytesAgain, bytes);
+
+        before = g_allocations.load();
+        const std::u16string textAgain = Utils::BytesStringEncoding(e, bytes);
+        EXPECT_EQ(g_allocations.load() - before, 1);
+        EXPECT_EQ(textAgain, decoded);
+    }
+}
+
+TEST(AllocationTest, InvalidAndBlankByteStringsAllocateNothing) {
+    const Encoding& e = *FindEncoding(65001);
+    const std::u16string invalid = std::u16string(2000, u'4') + u"Z";
+    const std::u16string blank(2000, u' ');
+    Utils::BytesStringEncoding(e, invalid);
+    const long before = g_allocations.load();
+    EXPECT_EQ(Utils::BytesStringEncoding(e, invalid), u"");
+    EXPECT_EQ(Utils::BytesStringEncoding(e, blank), u"");
+    EXPECT_EQ(Utils::StringEncoding(e, u""), u"");
+    EXPECT_EQ(g_allocations.load() - before, 0);
+}
+
+} // namespace
+} // namespace Tarnix::CalcHelper
