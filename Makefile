@@ -1,0 +1,47 @@
+# Radix: build, test and run. Every target installs what it needs first.
+JOBS ?= $(shell nproc)
+BUILD := build/release
+ASAN := build/asan-ubsan
+FUZZ := build/fuzz
+FUZZ_SECONDS ?= 30
+
+.PHONY: all deps configure build run test asan-test bench fuzz fuzz-ci screenshots clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@cmake --preset release >/dev/null
+
+build: configure
+	@cmake --build --preset release -j $(JOBS)
+
+run: build
+	@scripts/run-app.sh $(BUILD)
+
+test: build
+	@ctest --preset release -j $(JOBS)
+
+asan-test: deps
+	@cmake --preset asan-ubsan >/dev/null
+	@cmake --build --preset asan-ubsan -j $(JOBS)
+	@ctest --preset asan-ubsan -j $(JOBS) -LE gui
+
+bench: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target benchmarks
+	@scripts/run-benchmarks.sh $(BUILD)
+
+fuzz:
+	@RADIX_FUZZ=1 scripts/install-deps.sh
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@scripts/run-fuzz.sh $(FUZZ) $(FUZZ_SECONDS)
+
+screenshots: build
+	@scripts/screenshots.sh $(BUILD)
+
+clean:
+	rm -rf build
