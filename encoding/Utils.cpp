@@ -61,13 +61,26 @@ inline void PutByte(char16_t* out, std::uint8_t b) {
     }
 }
 
+// Writes the two digits of `b`, a space and one more character that the next byte overwrites:
+// one 64-bit store instead of three 16-bit ones.
+inline void PutByteAndSpace(char16_t* out, std::uint8_t b) {
+    if constexpr (std::endian::native == std::endian::little) {
+        const std::uint64_t quad = Utils::s_lookup32Unsafe[b] | (std::uint64_t{u' '} << 32);
+        std::memcpy(out, &quad, sizeof quad);
+    } else {
+        PutByte(out, b);
+        out[2] = u' ';
+    }
+}
+
 } // namespace
 
 std::u16string Utils::ToHexString(const std::uint8_t* bytes, std::size_t length) {
     if (length == 0 || bytes == nullptr) return {};
-    std::u16string result(3 * length - 1, u' ');
+    std::u16string result(3 * length - 1, u'\0');
     char16_t* out = result.data();
-    for (std::size_t i = 0; i + 1 < length; ++i, out += 3) PutByte(out, bytes[i]); // spaces are in place
+    // Byte i writes characters 3i to 3i+3; the last full store, of byte length-2, ends at 3*length-3.
+    for (std::size_t i = 0; i + 1 < length; ++i, out += 3) PutByteAndSpace(out, bytes[i]);
     PutByte(out, bytes[length - 1]);
     return result;
 }
@@ -76,11 +89,25 @@ std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint
     if (buffer.size() < (str.size() + 1) / 2) return 0;
     std::size_t count = 0;
     ReadState state = ReadState::BetweenBytes;
-    for (const char16_t c : str) {
+    const char16_t* p = str.data();
+    const char16_t* const end = p + str.size();
+    for (; p != end; ++p) {
+        const char16_t c = *p;
         const int cls = ClassOf(c);
         switch (state) {
         case ReadState::BetweenBytes:
             if (cls == kSeparator) break;
+            if (cls >= 0 && end - p >= 2) {
+                // Two digits in a row make a byte, whether the first is "0" or not: the path
+                // through AfterZero or AfterHighDigit gives the same value. Taken for nearly every
+                // byte of a canonical byte string.
+                const int low = ClassOf(p[1]);
+                if (low >= 0) {
+                    buffer[count++] = static_cast<std::uint8_t>((cls << 4) | low);
+                    ++p;
+                    break;
+                }
+            }
             if (c == u'0') {
                 state = ReadState::AfterZero;
             } else if (cls >= 0) {

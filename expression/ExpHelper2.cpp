@@ -1,0 +1,1002 @@
+// The expression engine: a 52-state scanner that turns the text into postfix order in one pass
+// (operator-precedence parsing with an operator stack and an output queue), and the evaluation of
+// the postfix queue with an operand stack. No recursion: any nesting depth is a matter of container
+// size. The containers and the number tokens are reused from one evaluation to the next.
+#include "expression/ExpHelper2.h"
+
+#include "expression/CalcOperators.h"
+#include "expression/ExpressionHooks.h"
+#include "expression/FloatLiteral.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Tarnix::CalcHelper {
+
+namespace {
+
+using namespace CalcOperators;
+
+// ---- Reused storage ----
+
+// The operator stack while scanning, the operand stack while evaluating.
+constinit std::vector<const ICalcToken*> s_stack;
+// The output queue in postfix order; read front to back by the evaluation.
+constinit std::vector<const ICalcToken*> s_queue;
+
+// Number tokens made by one evaluation, in chunks whose addresses stay put; reset by every Calc.
+class NumberPool {
+public:
+    ExpNumber& Make(UnionNumber v) {
+        const std::size_t chunk = _used / kChunk;
+        if (chunk == _chunks.size()) _chunks.push_back(std::make_unique<ExpNumber[]>(kChunk));
+        ExpNumber& n = _chunks[chunk][_used % kChunk];
+        ++_used;
+        n.SetValueBuffer(v);
+        return n;
+    }
+    void Reset() { _used = 0; }
+
+private:
+    static constexpr std::size_t kChunk = 512;
+    std::vector<std::unique_ptr<ExpNumber[]>> _chunks;
+    std::size_t _used = 0;
+};
+
+constinit NumberPool s_numbers;
+
+void Reserve() {
+    if (s_stack.capacity() < 4096) s_stack.reserve(4096);
+    if (s_queue.capacity() < 4096) s_queue.reserve(4096);
+}
+
+// Numbers in the queue and on the operand stack are pool numbers of this evaluation.
+ExpNumber& AsNumber(const ICalcToken* t) { return static_cast<ExpNumber&>(const_cast<ICalcToken&>(*t)); }
+
+// ---- Constants of the floating modes (single precision in the low 4 bytes) ----
+
+struct FloatConstant {
+    std::uint64_t single;
+    std::uint64_t dbl;
+};
+constexpr FloatConstant kE{0x402DF854, 0x4005BF0A8B145769};
+constexpr FloatConstant kPi{0x40490FDB, 0x400921FB54442D18};
+constexpr FloatConstant kInf{0x7F800000, 0x7FF0000000000000};
+constexpr FloatConstant kNegInf{0xFF800000, 0xFFF0000000000000};
+constexpr FloatConstant kNaN{0xFFC00000, 0xFFF8000000000000};
+constexpr FloatConstant kMax{0x7F7FFFFF, 0x7FEFFFFFFFFFFFFF};
+constexpr FloatConstant kMin{0xFF7FFFFF, 0xFFEFFFFFFFFFFFFF};
+
+// ---- Characters ----
+
+constexpr char16_t kInfinity = u'\u221E';
+constexpr char16_t Upper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; }
+constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+constexpr bool IsDigit19(char16_t c) { return c >= u'1' && c <= u'9'; }
+constexpr bool IsOctal(char16_t c) { return c >= u'0' && c <= u'7'; }
+constexpr bool IsHexLetter(char16_t c) { return Upper(c) >= u'A' && Upper(c) <= u'F'; }
+constexpr bool IsSeparator(char16_t c) { return c == u',' || c == u'_'; }
+
+// The scanner's whole state for one evaluation.
+struct ParseContent {
+    const char16_t* p;
+    std::size_t length;
+    std::size_t i = 0;
+    int state = 0; // 0..51; -1 is the error state
+    char16_t ch = 0;
+    std::size_t start = 0;  // where the literal being read begins
+    std::size_t start2 = 0; // the first digit after a leading minus sign
+    std::u16string_view str;
+    const ICalcToken* tempToken = nullptr;  // the function whose name is being read
+    const ICalcToken* tempToken2 = nullptr; // its hyperbolic variant
+    bool hasH = false;                      // an "h" may still make it hyperbolic
+    int numType = 0;                        // 0 integer, 1 single precision, 2 double precision
+
+    explicit ParseContent(std::u16string_view text) : p(text.data()), length(text.size()), str(text) {}
+};
+
+// ---- Actions of the state table ----
+
+// An operand has been read: the after-operand state of the mode.
+int OperandDone(const ParseContent& c) { return c.numType == 0 ? 9 : 41; }
+
+void Emit(UnionNumber v) { s_queue.push_back(&s_numbers.Make(v)); }
+void EmitConstant(const ParseContent& c, const FloatConstant& k) {
+    Emit(UnionNumber(c.numType == 1 ? k.single : k.dbl));
+}
+
+// The precedence step: pops operators of higher or equal precedence (left association) down to a
+// bracket or function; a prefix operator is pushed without popping anything.
+void AddOperatorToStack(const ICalcToken& op) {
+    if (!op.Unary()) {
+        const std::int64_t prec = op.ValueBuffer().Int64();
+        while (!s_stack.empty()) {
+            const ICalcToken* top = s_stack.back();
+            if (top->TType() != TokenType::Operator || top->ValueBuffer().Int64() < prec) break;
+            s_queue.push_back(top);
+            s_stack.pop_back();
+        }
+    }
+    s_stack.push_back(&op);
+}
+
+// ")": moves operators to the queue down to the matching "(", which is dropped, and then the function
+// in front of it. Without a matching "(" it empties the stack, and scanning goes on.
+void ProcessRightBracket() {
+    bool atBracket = false;
+    while (!s_stack.empty()) {
+        const ICalcToken* top = s_stack.back();
+        s_stack.pop_back();
+        if (top->TType() == TokenType::LeftBracket) {
+            atBracket = true;
+            break;
+        }
+        s_queue.push_back(top);
+    }
+    if (atBracket && !s_stack.empty() && s_stack.back()->TType() == TokenType::Function) {
+        s_queue.push_back(s_stack.back());
+        s_stack.pop_back();
+    }
+}
+
+void Push(const ICalcToken& op) { AddOperatorToStack(op); }
+void Open() { s_stack.push_back(&OperatorLeftBracket::Default()); }
+void Open(const ICalcToken& function) {
+    s_stack.push_back(&function);
+    Open();
+}
+
+// Reads the literal from `start` to the current position in the given radix and emits it.
+bool TryAddNumberToQueue(ParseContent& c, int radix) {
+    const std::u16string_view literal(c.p + c.start, c.i - c.start);
+    UnionNumber value;
+    int r;
+    if (c.numType == 0) r = ExpNumber::CProvider().TryParse(literal, radix, value);
+    else if (c.numType == 1) r = UnionNumber::TryParse2(literal, radix, value, 0x00000000FFFFFFFFu, 8);
+    else r = UnionNumber::TryParse2(literal, radix, value, 0xFFFFFFFFFFFFFFFFu, 16);
+    if (r < 1) {
+        c.state = -1;
+        return false;
+    }
+    Emit(value);
+    c.state = OperandDone(c);
+    return true;
+}
+
+// Reads the longest decimal floating literal from `start`; the loop continues after it.
+void TryPastDec(ParseContent& c) {
+    const std::u16string_view rest(c.p + c.start, c.length - c.start);
+    UnionNumber value;
+    std::size_t n;
+    if (c.numType == 1) {
+        float f = 0;
+        n = FloatLiteral::ReadLongestPrefix(rest, f);
+        value = UnionNumber::From(f);
+    } else {
+        double d = 0;
+        n = FloatLiteral::ReadLongestPrefix(rest, d);
+        value = UnionNumber::From(d);
+    }
+    if (n == 0) {
+        c.state = -1;
+        return;
+    }
+    Emit(value);
+    c.i = c.start + n - 1;
+    c.state = 41;
+}
+
+// end(r): the literal ends before the current character, which is then read again after the operand.
+bool End(ParseContent& c, int radix) { return TryAddNumberToQueue(c, radix); }
+
+bool Error(ParseContent& c) {
+    c.state = -1;
+    return false;
+}
+
+// Each handler processes c.ch in its state and returns true when the same character is to be
+// processed again, at once, in the state it has set.
+
+// States 0 and 10: an operand is expected in integer mode (0 at the start of the text).
+bool ProcessOperandInteger(ParseContent& c, bool atStart) {
+    const char16_t ch = c.ch;
+    const char16_t u = Upper(ch);
+    if (ch == u' ') return false;
+    if (ch == u'"') {
+        if (!atStart) return Error(c);
+        c.numType = 2;
+        c.state = 12;
+        return false;
+    }
+    if (ch == u'\'') {
+        if (!atStart) return Error(c);
+        c.state = 11;
+        return false;
+    }
+    if (ch == u'(') {
+        c.state = 10;
+        Open();
+        return false;
+    }
+    if (ch == u'-') {
+        if (!ExpNumber::Signed()) return Error(c);
+        c.start = c.i;
+        c.state = 1;
+        return false;
+    }
+    if (ch == u'0') {
+        c.start = c.i;
+        c.state = 3;
+        return false;
+    }
+    if (IsDigit19(ch)) {
+        c.start = c.i;
+        c.state = 4;
+        return false;
+    }
+    if (IsHexLetter(ch)) {
+        c.start = c.i;
+        c.state = 5;
+        return false;
+    }
+    switch (u) {
+    case u'@': c.start = c.i; c.state = 42; return false;
+    case u'#': c.start = c.i; c.state = 47; return false;
+    case u'$': c.state = 51; return false;
+    case u'M': c.state = 16; return false;
+    case u'N': c.state = 48; return false;
+    case u'~': c.state = 10; Push(OperatorNot::Default()); return false;
+    default: return Error(c);
+    }
+}
+
+bool ProcessState0(ParseContent& c) { return ProcessOperandInteger(c, true); }
+bool ProcessState10(ParseContent& c) { return ProcessOperandInteger(c, false); }
+
+// "-" before an operand (signed integer type).
+bool ProcessState1(ParseContent& c) {
+    const char16_t ch = c.ch;
+    if (ch == u' ') return false;
+    if (ch == u'0') {
+        c.start2 = c.i;
+        c.state = 44;
+        return false;
+    }
+    if (IsDigit19(ch)) {
+        c.start2 = c.i;
+        c.state = 2;
+        return false;
+    }
+    if (IsHexLetter(ch)) {
+        Push(OperatorNeg::Default());
+        c.start = c.i;
+        c.state = 5;
+        return false;
+    }
+    switch (Upper(ch)) {
+    case u'(': Push(OperatorNeg::Default()); c.state = 10; Open(); return false;
+    case u'-': Push(OperatorNeg::Default()); c.state = 10; return true;
+    case u'~':
+        Push(OperatorNeg::Default());
+        Push(OperatorNot::Default());
+        c.state = 10;
+        return false;
+    case u'@': Push(OperatorNeg::Default()); c.start = c.i; c.state = 42; return false;
+    case u'#': Push(OperatorNeg::Default()); c.start = c.i; c.state = 47; return false;
+    case u'$': Push(OperatorNeg::Default()); c.state = 51; return false;
+    case u'M': Push(OperatorNeg::Default()); c.state = 16; return false;
+    case u'N': Push(OperatorNeg::Default()); c.state = 48; return false;
+    default: return Error(c);
+    }
+}
+
+// Digits of a negative decimal literal.
+bool ProcessState2(ParseContent& c) {
+    if (IsSeparator(c.ch) || IsDigit(c.ch)) return false;
+    if (IsHexLetter(c.ch)) { // the digits were hexadecimal: negate the hexadecimal literal
+        Push(OperatorNeg::Default());
+        c.start = c.start2;
+        c.state = 5;
+        return false;
+    }
+    return End(c, 10);
+}
+
+// A leading "0".
+bool ProcessState3(ParseContent& c) {
+    if (IsSeparator(c.ch) || IsDigit(c.ch)) {
+        c.state = 4;
+        return false;
+    }
+    if (IsHexLetter(c.ch) || Upper(c.ch) == u'X') {
+        c.state = 5;
+        return false;
+    }
+    return End(c, 10);
+}
+
+// Decimal digits; a letter A-F makes the whole literal hexadecimal.
+bool ProcessState4(ParseContent& c) {
+    if (IsSeparator(c.ch) || IsDigit(c.ch)) return false;
+    if (IsHexLetter(c.ch)) {
+        c.state = 5;
+        return false;
+    }
+    return End(c, 10);
+}
+
+// Hexadecimal digits (or "0x").
+bool ProcessState5(ParseContent& c) {
+    if (IsSeparator(c.ch) || IsDigit(c.ch) || IsHexLetter(c.ch)) return false;
+    return End(c, 16);
+}
+
+// "<" after an operand.
+bool ProcessState6(ParseContent& c) {
+    c.state = 10;
+    if (c.ch == u'<') {
+        Push(OperatorShl::Default());
+        return false;
+    }
+    Push(OperatorRol::Default());
+    return true;
+}
+
+// ">" after an operand.
+bool ProcessState7(ParseContent& c) {
+    if (c.ch == u'>') {
+        c.state = 8;
+        return false;
+    }
+    Push(OperatorRor::Default());
+    c.state = 10;
+    return true;
+}
+
+// ">>" after an operand.
+bool ProcessState8(ParseContent& c) {
+    c.state = 10;
+    if (c.ch == u'>') {
+        Push(OperatorShr::Default());
+        return false;
+    }
+    Push(OperatorSar::Default());
+    return true;
+}
+
+// State 9: an operand has been read (integer mode).
+bool ProcessStateAfterNumber(ParseContent& c) {
+    switch (c.ch) {
+    case u' ': return false;
+    case u'+': Push(OperatorAdd::Default()); break;
+    case u'-': Push(OperatorSub::Default()); break;
+    case u'*': Push(OperatorMul::Default()); break;
+    case u'/': Push(OperatorDiv::Default()); break;
+    case u'%': Push(OperatorMod::Default()); break;
+    case u'&': Push(OperatorAnd::Default()); break;
+    case u'|': Push(OperatorOr::Default()); break;
+    case u'^': Push(OperatorXor::Default()); break;
+    case u'<': c.state = 6; return false;
+    case u'>': c.state = 7; return false;
+    case u'(': Push(OperatorMul::Default()); Open(); break; // "2(3)" multiplies
+    case u')': ProcessRightBracket(); return false;
+    default: return Error(c);
+    }
+    c.state = 10;
+    return false;
+}
+
+// "'" at the start: a second "'" chooses double precision.
+bool ProcessState11(ParseContent& c) {
+    c.state = 12;
+    if (c.ch == u'\'') {
+        c.numType = 2;
+        return false;
+    }
+    c.numType = 1;
+    return c.ch != u' ';
+}
+
+// The letters that begin a name or constant in the floating modes (states 12 and 40); false when
+// the character begins none.
+bool ProcessFloatName(ParseContent& c, char16_t u) {
+    switch (u) {
+    case u'A': c.hasH = false; c.state = 24; return true;
+    case u'C': c.hasH = true; c.tempToken = &OperatorCos::Default(); c.state = 25; return true;
+    case u'E': c.state = 34; return true;
+    case u'I': c.state = 21; return true;
+    case u'L': c.state = 38; return true;
+    case u'M': c.state = 13; return true;
+    case u'N': c.state = 19; return true;
+    case u'P': c.state = 36; return true;
+    case u'S': c.hasH = true; c.tempToken = &OperatorSin::Default(); c.state = 28; return true;
+    case u'T': c.hasH = true; c.tempToken = &OperatorTan::Default(); c.state = 30; return true;
+    default: return false;
+    }
+}
+
+// Start of a floating expression or after an operator: an operand is expected.
+bool ProcessState12(ParseContent& c) {
+    const char16_t ch = c.ch;
+    switch (ch) {
+    case u' ': return false;
+    case u'(': Open(); return false;
+    case u'-': c.start = c.i; c.state = 40; return false;
+    case u'0': c.start = c.i; c.state = 45; return false;
+    case u'@': c.start = c.i; c.state = 42; return false;
+    case u'#': c.start = c.i; c.state = 47; return false;
+    case u'$': c.state = 51; return false;
+    case kInfinity: EmitConstant(c, kInf); c.state = 41; return false;
+    default: break;
+    }
+    if (ch == u'.' || IsDigit19(ch)) {
+        c.start = c.i;
+        TryPastDec(c);
+        return false;
+    }
+    if (!ProcessFloatName(c, Upper(ch))) Error(c);
+    return false;
+}
+
+// "M" (floating).
+bool ProcessState13(ParseContent& c) {
+    const char16_t u = Upper(c.ch);
+    if (u == u'A') c.state = 14;
+    else if (u == u'I') c.state = 15;
+    else Error(c);
+    return false;
+}
+
+// "MA" (floating).
+bool ProcessState14(ParseContent& c) {
+    if (Upper(c.ch) != u'X') return Error(c);
+    EmitConstant(c, kMax);
+    c.state = 41;
+    return false;
+}
+
+// "MI" (floating).
+bool ProcessState15(ParseContent& c) {
+    if (Upper(c.ch) != u'N') return Error(c);
+    EmitConstant(c, kMin);
+    c.state = 41;
+    return false;
+}
+
+// "M" (integer).
+bool ProcessState16(ParseContent& c) {
+    const char16_t u = Upper(c.ch);
+    if (u == u'A') c.state = 17;
+    else if (u == u'I') c.state = 18;
+    else Error(c);
+    return false;
+}
+
+// "MA" (integer): the largest value of the expression number type.
+bool ProcessState17(ParseContent& c) {
+    if (Upper(c.ch) != u'X') return Error(c);
+    Emit(ExpNumber::MaxValue());
+    c.state = 9;
+    return false;
+}
+
+// "MI" (integer): the smallest value of the expression number type.
+bool ProcessState18(ParseContent& c) {
+    if (Upper(c.ch) != u'N') return Error(c);
+    Emit(ExpNumber::MinValue());
+    c.state = 9;
+    return false;
+}
+
+// "N" (floating): "nan" or "nb".
+bool ProcessState19(ParseContent& c) {
+    const char16_t u = Upper(c.ch);
+    if (u == u'A') c.state = 20;
+    else if (u == u'B') c.state = 49;
+    else Error(c);
+    return false;
+}
+
+// "NA".
+bool ProcessState20(ParseContent& c) {
+    if (Upper(c.ch) != u'N') return Error(c);
+    EmitConstant(c, kNaN);
+    c.state = 41;
+    return false;
+}
+
+// "I".
+bool ProcessState21(ParseContent& c) {
+    if (Upper(c.ch) != u'N') return Error(c);
+    c.state = 22;
+    return false;
+}
+
+// "IN": "inf" or the function "in".
+bool ProcessState22(ParseContent& c) {
+    if (Upper(c.ch) == u'F') {
+        EmitConstant(c, kInf);
+        c.state = 41;
+    } else if (c.ch == u' ') {
+        c.tempToken = &OperatorIn::Default();
+        c.state = 23;
+    } else if (c.ch == u'(') {
+        Open(OperatorIn::Default());
+        c.state = 12;
+    } else {
+        Error(c);
+    }
+    return false;
+}
+
+// A complete function name: spaces, then its "(".
+bool ProcessState23(ParseContent& c) {
+    if (c.ch == u' ') return false;
+    if (c.ch != u'(') return Error(c);
+    Open(*c.tempToken);
+    c.state = 12;
+    return false;
+}
+
+// "A".
+bool ProcessState24(ParseContent& c) {
+    switch (Upper(c.ch)) {
+    case u'C': c.tempToken = &OperatorAcos::Default(); c.state = 25; return false;
+    case u'S': c.tempToken = &OperatorAsin::Default(); c.state = 28; return false;
+    case u'T': c.tempToken = &OperatorAtan::Default(); c.state = 30; return false;
+    default: return Error(c);
+    }
+}
+
+// "C" or "AC".
+bool ProcessState25(ParseContent& c) {
+    switch (Upper(c.ch)) {
+    case u'O': c.state = 26; return false;
+    case u'I': c.tempToken = &OperatorDec::Default(); c.state = 50; return false;
+    case u'U': c.tempToken = &OperatorDecU::Default(); c.state = 50; return false;
+    default: return Error(c);
+    }
+}
+
+// The last letter of "cos", "sin" or "tan": an "h" may follow when the name began there.
+bool EndOfTrigName(ParseContent& c, const ICalcToken& hyperbolic) {
+    if (c.hasH) {
+        c.tempToken2 = &hyperbolic;
+        c.state = 27;
+    } else {
+        c.state = 23;
+    }
+    return false;
+}
+
+// "CO".
+bool ProcessState26(ParseContent& c) {
+    if (Upper(c.ch) != u'S') return Error(c);
+    return EndOfTrigName(c, OperatorCosh::Default());
+}
+
+// "cos", "sin" or "tan".
+bool ProcessState27(ParseContent& c) {
+    if (c.ch == u' ') {
+        c.state = 23;
+    } else if (c.ch == u'(') {
+        Open(*c.tempToken);
+        c.state = 12;
+    } else if (Upper(c.ch) == u'H') {
+        c.tempToken = c.tempToken2;
+        c.state = 23;
+    } else {
+        Error(c);
+    }
+    return false;
+}
+
+// "S" or "AS".
+bool ProcessState28(ParseContent& c) {
+    const char16_t u = Upper(c.ch);
+    if (u == u'I') c.state = 29;
+    else if (u == u'Q') c.state = 32;
+    else Error(c);
+    return false;
+}
+
+// "SI".
+bool ProcessState29(ParseContent& c) {
+    if (Upper(c.ch) != u'N') return Error(c);
+    return EndOfTrigName(c, OperatorSinh::Default());
+}
+
+// "T" or "AT".
+bool ProcessState30(ParseContent& c) {
+    if (Upper(c.ch) != u'A') return Error(c);
+    c.state = 31;
+    return false;
+}
+
+// "TA".
+bool ProcessState31(ParseContent& c) {
+    if (Upper(c.ch) != u'N') return Error(c);
+    return EndOfTrigName(c, OperatorTanh::Default());
+}
+
+// "SQ".
+bool ProcessState32(ParseContent& c) {
+    if (Upper(c.ch) != u'R') return Error(c);
+    c.state = 33;
+    return false;
+}
+
+// "SQR".
+bool ProcessState33(ParseContent& c) {
+    if (Upper(c.ch) != u'T') return Error(c);
+    c.tempToken = &OperatorSqrt::Default();
+    c.state = 23;
+    return false;
+}
+
+// "E": the constant e, or "exp".
+bool ProcessState34(ParseContent& c) {
+    if (Upper(c.ch) == u'X') {
+        c.state = 35;
+        return false;
+    }
+    EmitConstant(c, kE);
+    c.state = 41;
+    return c.ch != u' ';
+}
+
+// "EX".
+bool ProcessState35(ParseContent& c) {
+    if (Upper(c.ch) != u'P') return Error(c);
+    c.tempToken = &OperatorExp::Default();
+    c.state = 23;
+    return false;
+}
+
+// "P": "pi" or "pow".
+bool ProcessState36(ParseContent& c) {
+    const char16_t u = Upper(c.ch);
+    if (u == u'I') {
+        EmitConstant(c, kPi);
+        c.state = 41;
+    } else if (u == u'O') {
+        c.state = 37;
+    } else {
+        Error(c);
+    }
+    return false;
+}
+
+// "PO".
+bool ProcessState37(ParseContent& c) {
+    if (Upper(c.ch) != u'W') return Error(c);
+    c.tempToken = &OperatorPow::Default();
+    c.state = 23;
+    return false;
+}
+
+// "L".
+bool ProcessState38(ParseContent& c) {
+    switch (Upper(c.ch)) {
+    case u'B':
+    case u'D': c.tempToken = &OperatorLb::Default(); c.state = 23; return false;
+    case u'G': c.tempToken = &OperatorLg::Default(); c.state = 23; return false;
+    case u'O': c.state = 39; return false;
+    default: return Error(c);
+    }
+}
+
+// "LO".
+bool ProcessState39(ParseContent& c) {
+    if (Upper(c.ch) != u'G') return Error(c);
+    c.tempToken = &OperatorLog::Default();
+    c.state = 23;
+    return false;
+}
+
+// "-" before a floating operand; `start` is at the minus sign.
+bool ProcessState40(ParseContent& c) {
+    const char16_t ch = c.ch;
+    switch (ch) {
+    case u' ': Push(OperatorNeg::Default()); c.state = 12; return false;
+    case u'(': Push(OperatorNeg::Default()); Open(); c.state = 12; return false;
+    case u'-': Push(OperatorNeg::Default()); c.state = 12; return true;
+    case u'0': c.state = 46; return false;
+    case u'@': Push(OperatorNeg::Default()); c.start = c.i; c.state = 42; return false;
+    case u'#': Push(OperatorNeg::Default()); c.start = c.i; c.state = 47; return false;
+    case u'$': Push(OperatorNeg::Default()); c.state = 51; return false;
+    case kInfinity: EmitConstant(c, kNegInf); c.state = 41; return false;
+    default: break;
+    }
+    if (ch == u'.' || IsDigit19(ch)) { // the literal includes the minus sign
+        TryPastDec(c);
+        return false;
+    }
+    const char16_t u = Upper(ch);
+    switch (u) {
+    case u'A': case u'C': case u'E': case u'I': case u'L': case u'M': case u'N': case u'P': case u'S': case u'T':
+        Push(OperatorNeg::Default());
+        ProcessFloatName(c, u);
+        return false;
+    default: return Error(c);
+    }
+}
+
+// An operand has been read (floating modes).
+bool ProcessState41(ParseContent& c) {
+    switch (c.ch) {
+    case u' ': return false;
+    case u'+': Push(OperatorAdd::Default()); break;
+    case u'-': Push(OperatorSub::Default()); break;
+    case u'*': Push(OperatorMul::Default()); break;
+    case u'/': Push(OperatorDiv::Default()); break;
+    case u'%': Push(OperatorMod::Default()); break;
+    case u'(': Push(OperatorMul::Default()); Open(); break;
+    case u',': // the next argument: operators down to the bracket of the call go to the queue
+        while (!s_stack.empty() && s_stack.back()->TType() != TokenType::LeftBracket) {
+            s_queue.push_back(s_stack.back());
+            s_stack.pop_back();
+        }
+        if (s_stack.empty()) return Error(c);
+        break;
+    case u')': ProcessRightBracket(); return false;
+    default: return Error(c);
+    }
+    c.state = 12;
+    return false;
+}
+
+// "@".
+bool ProcessState42(ParseContent& c) {
+    if (!IsOctal(c.ch)) return Error(c);
+    c.state = 43;
+    return false;
+}
+
+// Octal digits.
+bool ProcessState43(ParseContent& c) {
+    if (IsSeparator(c.ch) || IsOctal(c.ch)) return false;
+    return End(c, 8);
+}
+
+// "-0" (integer).
+bool ProcessState44(ParseContent& c) {
+    if (IsDigit(c.ch)) {
+        c.state = 2;
+        return false;
+    }
+    if (IsHexLetter(c.ch) || Upper(c.ch) == u'X') {
+        Push(OperatorNeg::Default());
+        c.start = c.start2;
+        c.state = 5;
+        return false;
+    }
+    return End(c, 10);
+}
+
+// A leading "0" (floating).
+bool ProcessState45(ParseContent& c) {
+    if (c.ch == u'.' || IsDigit19(c.ch)) {
+        TryPastDec(c);
+        return false;
+    }
+    if (Upper(c.ch) == u'X') {
+        c.state = 5;
+        return false;
+    }
+    Emit(UnionNumber::Zero);
+    c.state = 41;
+    return true;
+}
+
+// "-0" (floating).
+bool ProcessState46(ParseContent& c) {
+    if (c.ch == u'.' || IsDigit19(c.ch)) {
+        TryPastDec(c);
+        return false;
+    }
+    Push(OperatorNeg::Default());
+    if (Upper(c.ch) == u'X') {
+        c.start = c.start + 1;
+        c.state = 5;
+        return false;
+    }
+    Emit(UnionNumber::Zero);
+    c.state = 41;
+    return true;
+}
+
+// "#" and binary digits.
+bool ProcessState47(ParseContent& c) {
+    if (IsSeparator(c.ch) || c.ch == u'0' || c.ch == u'1') return false;
+    return End(c, 2);
+}
+
+// "N" (integer).
+bool ProcessState48(ParseContent& c) {
+    if (Upper(c.ch) != u'B') return Error(c);
+    c.state = 49;
+    return false;
+}
+
+// "NB": the digit names a number box; its value is taken as it is, also as a floating pattern.
+bool ProcessState49(ParseContent& c) {
+    if (c.ch < u'1' || c.ch > u'4') return Error(c);
+    const NumberBoxHook hook = GetNumberBoxHook();
+    UnionNumber value;
+    if (hook == nullptr || !hook(c.ch - u'1', value)) return Error(c);
+    Emit(value);
+    c.state = OperandDone(c);
+    return false;
+}
+
+// "CI" or "CU".
+bool ProcessState50(ParseContent& c) {
+    if (Upper(c.ch) != u'F') return Error(c);
+    c.state = 23;
+    return false;
+}
+
+// "$": the first variable, in list order, whose name the text continues with.
+bool ProcessState51(ParseContent& c) {
+    const VariableHook hook = GetVariableHook();
+    UnionNumber value;
+    const std::size_t n = hook == nullptr ? 0 : hook(std::u16string_view(c.p + c.i, c.length - c.i), value);
+    if (n == 0 || n > c.length - c.i) return Error(c);
+    Emit(value);
+    c.i = c.i + n - 1;
+    c.state = OperandDone(c);
+    return false;
+}
+
+bool Dispatch(ParseContent& c) {
+    switch (c.state) {
+    case 0: return ProcessState0(c);
+    case 1: return ProcessState1(c);
+    case 2: return ProcessState2(c);
+    case 3: return ProcessState3(c);
+    case 4: return ProcessState4(c);
+    case 5: return ProcessState5(c);
+    case 6: return ProcessState6(c);
+    case 7: return ProcessState7(c);
+    case 8: return ProcessState8(c);
+    case 9: return ProcessStateAfterNumber(c);
+    case 10: return ProcessState10(c);
+    case 11: return ProcessState11(c);
+    case 12: return ProcessState12(c);
+    case 13: return ProcessState13(c);
+    case 14: return ProcessState14(c);
+    case 15: return ProcessState15(c);
+    case 16: return ProcessState16(c);
+    case 17: return ProcessState17(c);
+    case 18: return ProcessState18(c);
+    case 19: return ProcessState19(c);
+    case 20: return ProcessState20(c);
+    case 21: return ProcessState21(c);
+    case 22: return ProcessState22(c);
+    case 23: return ProcessState23(c);
+    case 24: return ProcessState24(c);
+    case 25: return ProcessState25(c);
+    case 26: return ProcessState26(c);
+    case 27: return ProcessState27(c);
+    case 28: return ProcessState28(c);
+    case 29: return ProcessState29(c);
+    case 30: return ProcessState30(c);
+    case 31: return ProcessState31(c);
+    case 32: return ProcessState32(c);
+    case 33: return ProcessState33(c);
+    case 34: return ProcessState34(c);
+    case 35: return ProcessState35(c);
+    case 36: return ProcessState36(c);
+    case 37: return ProcessState37(c);
+    case 38: return ProcessState38(c);
+    case 39: return ProcessState39(c);
+    case 40: return ProcessState40(c);
+    case 41: return ProcessState41(c);
+    case 42: return ProcessState42(c);
+    case 43: return ProcessState43(c);
+    case 44: return ProcessState44(c);
+    case 45: return ProcessState45(c);
+    case 46: return ProcessState46(c);
+    case 47: return ProcessState47(c);
+    case 48: return ProcessState48(c);
+    case 49: return ProcessState49(c);
+    case 50: return ProcessState50(c);
+    case 51: return ProcessState51(c);
+    default: c.state = -1; return false;
+    }
+}
+
+// The character loop. A handler may move `i` past what it consumed; "again" re-dispatches the same
+// character in the new state (a bounded chain: no state hands a character back to itself).
+void ParseCore(ParseContent& c) {
+    while (c.i < c.length) {
+        c.ch = c.p[c.i];
+        if (c.state < 0) return;
+        while (Dispatch(c) && c.state >= 0) {
+        }
+        ++c.i;
+    }
+}
+
+// Finishes the last token, drains the operator stack and evaluates the postfix queue.
+const ExpNumber& CalcCore(ParseContent& c) {
+    switch (c.state) {
+    case 0:
+    case 9:
+    case 41: break;
+    case 2:
+    case 3:
+    case 4:
+        if (!TryAddNumberToQueue(c, 10)) return ExpNumber::Empty;
+        break;
+    case 5:
+        if (!TryAddNumberToQueue(c, 16)) return ExpNumber::Empty;
+        break;
+    case 43:
+        if (!TryAddNumberToQueue(c, 8)) return ExpNumber::Empty;
+        break;
+    case 47:
+        if (!TryAddNumberToQueue(c, 2)) return ExpNumber::Empty;
+        break;
+    case 34: EmitConstant(c, kE); break;
+    case 45: Emit(UnionNumber::Zero); break;
+    case 44:
+    case 46:
+        AddOperatorToStack(OperatorNeg::Default());
+        Emit(UnionNumber::Zero);
+        break;
+    default: return ExpNumber::Empty; // an incomplete token, or an error
+    }
+
+    while (!s_stack.empty()) {
+        const ICalcToken* top = s_stack.back();
+        s_stack.pop_back();
+        if (top->TType() == TokenType::LeftBracket) return ExpNumber::Empty; // an unclosed "("
+        s_queue.push_back(top);
+    }
+    if (s_queue.empty()) return ExpNumber::Empty;
+
+    // The operand stack reuses s_stack.
+    for (const ICalcToken* t : s_queue) {
+        if (t->TType() == TokenType::Empty) {
+            s_stack.push_back(t);
+            continue;
+        }
+        const int n = t->OperandCount();
+        if (static_cast<std::size_t>(n) > s_stack.size()) return ExpNumber::Empty;
+        if (n == 1) {
+            ExpNumber& x = AsNumber(s_stack.back());
+            s_stack.pop_back();
+            ExpNumber& r = c.numType == 0 ? t->Calc(x) : c.numType == 1 ? t->CalcF(x) : t->CalcD(x);
+            s_stack.push_back(&r); // a message stays on the operand
+        } else if (n == 2) {
+            ExpNumber& y = AsNumber(s_stack.back());
+            s_stack.pop_back();
+            ExpNumber& x = AsNumber(s_stack.back());
+            s_stack.pop_back();
+            ExpNumber& r = c.numType == 0 ? t->Calc(x, y) : c.numType == 1 ? t->CalcF(x, y) : t->CalcD(x, y);
+            if (r.HasMessage()) return r;
+            s_stack.push_back(&r);
+        }
+    }
+    if (s_stack.size() != 1) return ExpNumber::Empty;
+    return AsNumber(s_stack.back());
+}
+
+} // namespace
+
+const ExpNumber& ExpHelper2::Calc(std::u16string_view text) {
+    Reserve();
+    s_numbers.Reset();
+    ParseContent c(text);
+    ParseCore(c);
+    const ExpNumber& r = CalcCore(c);
+    s_stack.clear();
+    s_queue.clear();
+    return r;
+}
+
+} // namespace Tarnix::CalcHelper
