@@ -46,7 +46,7 @@ R LogBase(R a, R b) {
 // the floating value is the one nearest to the integer.
 template <typename R, typename I>
 ExpNumber& ThroughText(ExpNumber& x, I value) {
-    char text[24];
+    char text[24] = {};
     const auto written = std::to_chars(text, text + sizeof text, value);
     R parsed{};
     const auto read = std::from_chars(text, written.ptr, parsed);

@@ -999,4 +999,6 @@ const ExpNumber& ExpHelper2::Calc(std::u16string_view text) {
     return r;
 }
 
+bool ExpHelper2::IsIdle() { return s_stack.empty() && s_queue.empty(); }
+
 } // namespace Tarnix::CalcHelper

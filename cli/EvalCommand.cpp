@@ -1,0 +1,450 @@
+// radix-cli eval: the expression engine on the command line.
+//
+//   radix-cli eval [--type NAME] [--var NAME=EXPR]... [--json] [EXPR...]
+//
+// Each EXPR, or each line of standard input when none is given, is evaluated and shown in the seven
+// result forms. Uses only the number core and the expression engine.
+#include "cli/Commands.h"
+
+#include "expression/ExpHelper2.h"
+#include "expression/ExpressionHooks.h"
+#include "expression/ResultForms.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tarnix::Cli {
+
+namespace {
+
+using CalcHelper::ExpHelper2;
+using CalcHelper::ExpNumber;
+using CalcHelper::ResultForms;
+using CalcHelper::UnionNumber;
+
+// ---- UTF-8 in and out ----
+
+// Appends the UTF-16 form of UTF-8 bytes; every ill-formed sequence (each maximal invalid subpart)
+// becomes U+FFFD. NUL bytes are kept as U+0000.
+void AppendUtf16(std::string_view in, std::u16string& out) {
+    const auto* s = reinterpret_cast<const unsigned char*>(in.data());
+    const std::size_t n = in.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned b = s[i];
+        if (b < 0x80) {
+            out.push_back(static_cast<char16_t>(b));
+            ++i;
+            continue;
+        }
+        int need;
+        std::uint32_t cp;
+        unsigned lo = 0x80, hi = 0xBF; // the allowed range of the second byte
+        if (b >= 0xC2 && b <= 0xDF) {
+            need = 1;
+            cp = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            need = 2;
+            cp = b & 0x0F;
+            if (b == 0xE0) lo = 0xA0;
+            if (b == 0xED) hi = 0x9F; // no encoded surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            need = 3;
+            cp = b & 0x07;
+            if (b == 0xF0) lo = 0x90;
+            if (b == 0xF4) hi = 0x8F;
+        } else {
+            out.push_back(u'\uFFFD');
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        bool ok = true;
+        for (int k = 0; k < need; ++k, ++j) {
+            const unsigned lower = k == 0 ? lo : 0x80u;
+            const unsigned upper = k == 0 ? hi : 0xBFu;
+            if (j >= n || s[j] < lower || s[j] > upper) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (s[j] & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(u'\uFFFD');
+            i = j; // the maximal subpart that was valid so far is replaced by one U+FFFD
+            continue;
+        }
+        if (cp < 0x10000) {
+            out.push_back(static_cast<char16_t>(cp));
+        } else {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        }
+        i = j;
+    }
+}
+
+std::u16string ToUtf16(std::string_view in) {
+    std::u16string out;
+    out.reserve(in.size());
+    AppendUtf16(in, out);
+    return out;
+}
+
+// Appends the UTF-8 form of UTF-16 text; an unpaired surrogate becomes U+FFFD.
+void AppendUtf8(std::u16string_view in, std::string& out) {
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        std::uint32_t cp = in[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < in.size() && in[i + 1] >= 0xDC00 && in[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (in[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
+        }
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+}
+
+// A JSON string: quotation marks, backslashes and control characters escaped.
+void AppendJsonString(std::u16string_view in, std::string& out) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= in.size(); ++i) {
+        const bool atEnd = i == in.size();
+        const char16_t c = atEnd ? 0 : in[i];
+        if (!atEnd && c >= 0x20 && c != u'"' && c != u'\\') continue;
+        AppendUtf8(in.substr(from, i - from), out);
+        from = i + 1;
+        if (atEnd) break;
+        switch (c) {
+        case u'"': out += "\\\""; break;
+        case u'\\': out += "\\\\"; break;
+        case u'\n': out += "\\n"; break;
+        case u'\r': out += "\\r"; break;
+        case u'\t': out += "\\t"; break;
+        case u'\b': out += "\\b"; break;
+        case u'\f': out += "\\f"; break;
+        default:
+            out += "\\u00";
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        }
+    }
+    out.push_back('"');
+}
+
+// ---- Variables ----
+
+struct Variable {
+    std::u16string name;
+    UnionNumber value;
+};
+
+std::vector<Variable>& Variables() {
+    static std::vector<Variable> vars;
+    return vars;
+}
+
+// The first variable, in the order defined, whose name the text after "$" begins with.
+std::size_t LookUpVariable(std::u16string_view rest, UnionNumber& value) {
+    for (const Variable& v : Variables()) {
+        if (rest.substr(0, v.name.size()) == v.name) {
+            value = v.value;
+            return v.name.size();
+        }
+    }
+    return 0;
+}
+
+bool IsWhite(char16_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
+
+// The variable editor's name rule: one word; surrounding white space is dropped, inner white space
+// makes the name empty.
+std::u16string TrimEx(std::u16string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && IsWhite(s[i])) ++i;
+    const std::size_t begin = i;
+    while (i < s.size() && !IsWhite(s[i])) ++i;
+    const std::size_t end = i;
+    while (i < s.size() && IsWhite(s[i])) ++i;
+    if (i < s.size()) return {};
+    return std::u16string(s.substr(begin, end - begin));
+}
+
+// ---- Types ----
+
+struct TypeName {
+    const char* name;
+    int size;
+    bool isSigned;
+};
+// Inherit is the entry type, signed 64-bit at start.
+constexpr std::array<TypeName, 9> kTypes{{{"inherit", 8, true},
+                                          {"int8", 1, true},
+                                          {"int16", 2, true},
+                                          {"int32", 4, true},
+                                          {"int64", 8, true},
+                                          {"uint8", 1, false},
+                                          {"uint16", 2, false},
+                                          {"uint32", 4, false},
+                                          {"uint64", 8, false}}};
+
+const TypeName* FindType(std::string_view text) {
+    for (const TypeName& t : kTypes) {
+        const std::string_view name(t.name);
+        if (name.size() != text.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < name.size() && same; ++i) {
+            char c = text[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            same = c == name[i];
+        }
+        if (same) return &t;
+    }
+    return nullptr;
+}
+
+void SetType(int size, bool isSigned) {
+    ExpNumber::SetNumSize(size);
+    ExpNumber::SetSigned(isSigned);
+}
+
+// ---- Output ----
+
+class Printer {
+public:
+    explicit Printer(bool json) : _json(json) { _out.reserve(kFlushAt + 4096); }
+    ~Printer() { Flush(); }
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    // Shows one result; returns true when it is a value without message.
+    bool Show(std::u16string_view expr, const ExpNumber& r) {
+        CalcHelper::FormatResult(r, _forms);
+        if (_json) ShowJson(expr, r);
+        else ShowText();
+        ++_shown;
+        if (_out.size() >= kFlushAt) Flush();
+        return r.Message() == nullptr;
+    }
+
+    void Flush() {
+        if (!_out.empty()) std::fwrite(_out.data(), 1, _out.size(), stdout);
+        _out.clear();
+    }
+
+private:
+    static constexpr std::size_t kFlushAt = 1 << 16;
+
+    void Line(const char* label, const std::u16string& value) {
+        _out += label;
+        if (value.empty()) {
+            while (!_out.empty() && _out.back() == ' ') _out.pop_back(); // no trailing blanks
+        } else {
+            AppendUtf8(value, _out);
+        }
+        _out.push_back('\n');
+    }
+
+    void ShowText() {
+        if (_shown > 0) _out.push_back('\n');
+        Line("Hex    ", _forms.Hex);
+        Line("INT    ", _forms.INT);
+        Line("UINT   ", _forms.UINT);
+        Line("FLOAT  ", _forms.FLOAT);
+        Line("DOUBLE ", _forms.DOUBLE);
+        Line("BIN    ", _forms.BIN);
+        Line("OCT    ", _forms.OCT);
+    }
+
+    void Field(const char* key, const std::u16string& value) {
+        _out += ", \"";
+        _out += key;
+        _out += "\": ";
+        AppendJsonString(value, _out);
+    }
+
+    void ShowJson(std::u16string_view expr, const ExpNumber& r) {
+        _out += "{\"expr\": ";
+        AppendJsonString(expr, _out);
+        _out += ", \"message\": ";
+        if (r.Message() == nullptr) _out += "null";
+        else AppendJsonString(r.Message(), _out);
+        _out += ", \"raw\": \"";
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        const std::uint64_t raw = r.ValueBuffer().UInt64();
+        for (int shift = 60; shift >= 0; shift -= 4) _out.push_back(kHex[(raw >> shift) & 15]);
+        _out.push_back('"');
+        Field("Hex", _forms.Hex);
+        Field("INT", _forms.INT);
+        Field("UINT", _forms.UINT);
+        Field("FLOAT", _forms.FLOAT);
+        Field("DOUBLE", _forms.DOUBLE);
+        Field("OCT", _forms.OCT);
+        Field("BIN", _forms.BIN);
+        _out += "}\n";
+    }
+
+    bool _json;
+    std::string _out;
+    ResultForms _forms;
+    std::size_t _shown = 0;
+};
+
+// Evaluates every line of standard input (without its "\n" or "\r\n").
+bool EvalStdin(Printer& printer) {
+    bool allValues = true;
+    std::string pending; // bytes of the line being read
+    std::u16string text;
+    std::vector<char> block(1 << 16);
+    auto evalLine = [&](std::string_view bytes) {
+        if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
+        text.clear();
+        AppendUtf16(bytes, text);
+        allValues = printer.Show(text, ExpHelper2::Calc(text)) && allValues;
+    };
+    for (;;) {
+        const std::size_t got = std::fread(block.data(), 1, block.size(), stdin);
+        if (got == 0) break;
+        std::string_view chunk(block.data(), got);
+        for (;;) {
+            const std::size_t nl = chunk.find('\n');
+            if (nl == std::string_view::npos) break;
+            if (pending.empty()) {
+                evalLine(chunk.substr(0, nl));
+            } else {
+                pending.append(chunk.substr(0, nl));
+                evalLine(pending);
+                pending.clear();
+            }
+            chunk.remove_prefix(nl + 1);
+        }
+        pending.append(chunk);
+    }
+    if (!pending.empty()) evalLine(pending);
+    return allValues;
+}
+
+int Usage(const char* problem, const std::string& detail = {}) {
+    std::fprintf(stderr, "radix-cli eval: %s%s (usage: radix-cli eval [--type NAME] [--var NAME=EXPR]... "
+                         "[--json] [EXPR...])\n",
+                 problem, detail.c_str());
+    return 2;
+}
+
+int RunEvalCore(const std::vector<std::string>& args) {
+    const TypeName* type = &kTypes[0];
+    std::vector<std::string> varArgs;
+    std::vector<std::string> exprs;
+    bool json = false;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool isOption = !optionsEnded && arg.size() > 2 && arg.compare(0, 2, "--") == 0;
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (isOption && (arg == "--type" || arg.rfind("--type=", 0) == 0)) {
+            std::string name;
+            if (arg == "--type") {
+                if (i + 1 >= args.size()) return Usage("--type needs a type name");
+                name = args[++i];
+            } else {
+                name = arg.substr(7);
+            }
+            type = FindType(name);
+            if (type == nullptr)
+                return Usage("unknown type '", name + "', expected one of Inherit, Int8, Int16, Int32, Int64, "
+                                                       "UInt8, UInt16, UInt32, UInt64");
+        } else if (isOption && (arg == "--var" || arg.rfind("--var=", 0) == 0)) {
+            if (arg == "--var") {
+                if (i + 1 >= args.size()) return Usage("--var needs NAME=EXPR");
+                varArgs.push_back(args[++i]);
+            } else {
+                varArgs.push_back(arg.substr(6));
+            }
+        } else if (isOption && arg == "--json") {
+            json = true;
+        } else if (isOption) {
+            return Usage("unknown option '", arg + "'");
+        } else {
+            exprs.push_back(arg);
+        }
+    }
+
+    // Variables: evaluated as signed 64-bit, in the order given; a name defined again keeps its
+    // place and takes the new value.
+    CalcHelper::SetVariableHook(&LookUpVariable);
+    SetType(8, true);
+    for (const std::string& def : varArgs) {
+        const std::size_t eq = def.find('=');
+        if (eq == std::string::npos) return Usage("--var needs NAME=EXPR, got '", def + "'");
+        const std::u16string name = TrimEx(ToUtf16(std::string_view(def).substr(0, eq)));
+        if (name.empty()) return Usage("--var name is empty or has inner white space: '", def.substr(0, eq) + "'");
+        const ExpNumber& r = ExpHelper2::Calc(ToUtf16(std::string_view(def).substr(eq + 1)));
+        if (r.Message() != nullptr)
+            return Usage("--var value does not evaluate: '", def.substr(eq + 1) + "'");
+        auto& vars = Variables();
+        bool replaced = false;
+        for (Variable& v : vars) {
+            if (v.name == name) {
+                v.value = r.ValueBuffer();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) vars.push_back({name, r.ValueBuffer()});
+    }
+
+    SetType(type->size, type->isSigned);
+    Printer printer(json);
+    bool allValues = true;
+    if (exprs.empty()) {
+        allValues = EvalStdin(printer);
+    } else {
+        for (const std::string& e : exprs) {
+            const std::u16string text = ToUtf16(e);
+            allValues = printer.Show(text, ExpHelper2::Calc(text)) && allValues;
+        }
+    }
+    printer.Flush();
+    return allValues ? 0 : 1;
+}
+
+} // namespace
+
+int RunEval(const std::vector<std::string>& args) {
+    try {
+        return RunEvalCore(args);
+    } catch (const std::bad_alloc&) {
+        std::fflush(stdout);
+        std::fputs("radix-cli eval: out of memory\n", stderr);
+        return 1;
+    }
+}
+
+} // namespace Tarnix::Cli
