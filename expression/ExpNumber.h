@@ -13,7 +13,7 @@ public:
     constexpr explicit ExpNumber(UnionNumber v) : NumberService<ExpNumber>(v) {}
     constexpr explicit ExpNumber(MessageText msg) : NumberService<ExpNumber>(msg) {}
     constexpr ExpNumber(const ExpNumber&) = default;
-    constexpr ExpNumber& operator=(const ExpNumber&) = default;
+    ExpNumber& operator=(const ExpNumber&) = default;
 
     // Value 0 with the empty text as message: the result of every text that is not an expression.
     // Callers may test for it by identity (&r == &ExpNumber::Empty).
