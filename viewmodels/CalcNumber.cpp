@@ -1,0 +1,215 @@
+#include "viewmodels/CalcNumber.h"
+
+#include "viewmodels/BitPad1.h"
+#include "viewmodels/GlobalShortCutKeyViewer.h"
+#include "viewmodels/NumberBox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPointer>
+#include <QTimer>
+
+#include <string_view>
+
+namespace Tarnix::CalcHelper {
+
+namespace {
+// The constant numbers of the editing steps: digit widths of binary, octal and hexadecimal, and ten.
+const UnionNumber s_num_1{std::int64_t{1}};
+const UnionNumber s_num_3{std::int64_t{3}};
+const UnionNumber s_num_4{std::int64_t{4}};
+const UnionNumber s_num_10{std::int64_t{10}};
+
+QString ToQString(const std::u16string& s) { return QString::fromStdU16String(s); }
+
+std::u16string_view View(const QString& s) {
+    return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
+}
+} // namespace
+
+CalcNumber::CalcNumber(Tarnix::NumberBox* parent) : ViewModelBase(parent), _parent(parent) {}
+
+CalcNumber::CalcNumber() = default;
+
+void CalcNumber::SetCanOperated(bool v) {
+    if (v == _canOperated) return;
+    _canOperated = v;
+    RaisePropertyChanged("CanOperated");
+    RaisePropertyChanged("NegEnabled");
+    RaisePropertyChanged("NumberString");
+    if (_parent != nullptr && _parent->IsSelected()) UpdateOperators(v);
+}
+
+void CalcNumber::UpdateOperators(bool v) {
+    const bool enabled = v && !_parent->Partner().Number()->HasMessage();
+    Tarnix::Viewer::GlobalShortCutKeyViewer::Instance().SetOpEnabled(enabled);
+}
+
+void CalcNumber::SetNegEnabled(bool v) {
+    if (v == _negEnabled) return;
+    _negEnabled = v;
+    RaisePropertyChanged("NegEnabled");
+}
+
+QString CalcNumber::NumberString() const {
+    if (HasMessage()) return QString::fromUtf16(Message());
+    const ICalcProvider& p = CProvider();
+    switch (_fromBase) {
+    case 2: return ToQString(p.ToBinString(ValueBuffer()));
+    case 8: return ToQString(p.ToOctString(ValueBuffer()));
+    case 16: return ToQString(p.ToHexString(ValueBuffer()));
+    default: return ToQString(p.ToDecString(ValueBuffer()));
+    }
+}
+
+bool CalcNumber::Reset(bool update) {
+    if (_canOperated) return false;
+    SetValueBuffer(UnionNumber::Zero);
+    SetCanOperated(true);
+    if (update) Tarnix::BitPad1::UpdateNum(this);
+    return true;
+}
+
+void CalcNumber::AppendNumber(int num) {
+    // A digit outside the entry radix would corrupt the value (a 9 in octal sets bit 3 of the next
+    // digit): it is refused like a digit that does not fit.
+    if (num < 0 || num >= _fromBase) return;
+    if (!_canOperated) {
+        SetValueBuffer(UnionNumber(static_cast<std::int64_t>(num)));
+        SetCanOperated(true);
+    } else {
+        const UnionNumber value = ValueBuffer();
+        if (num == 0 && value == 0) return; // leading zeros are not entered
+        const ICalcProvider& p = CProvider();
+        if (_fromBase == 10) {
+            UnionNumber r;
+            if (!p.TryAppend(value, num, r)) return;
+            SetValueBuffer(r);
+        } else {
+            const UnionNumber k = _fromBase == 2 ? s_num_1 : _fromBase == 8 ? s_num_3 : s_num_4;
+            const UnionNumber shifted = p.Shl(value, k);
+            // A set bit would leave the width.
+            if (p.Shr(shifted, k) != value) return;
+            SetValueBuffer(p.Or(shifted, UnionNumber(static_cast<std::int64_t>(num))));
+        }
+    }
+    RaisePropertyChanged("NumberString");
+    Tarnix::BitPad1::UpdateNum(this);
+}
+
+void CalcNumber::Bksp() {
+    if (Reset(true)) return;
+    const ICalcProvider& p = CProvider();
+    const UnionNumber value = ValueBuffer();
+    switch (_fromBase) {
+    case 16: SetValueBuffer(p.Shr(value, s_num_4)); break;
+    case 8: SetValueBuffer(p.Shr(value, s_num_3)); break;
+    case 2: SetValueBuffer(p.Shr(value, s_num_1)); break;
+    default: SetValueBuffer(p.Div(value, s_num_10)); break;
+    }
+    RaisePropertyChanged("NumberString");
+    Tarnix::BitPad1::UpdateNum(this);
+}
+
+void CalcNumber::Clear() {
+    if (Reset(true)) return;
+    if (ValueBuffer() == 0) return;
+    SetValueBuffer(UnionNumber::Zero);
+    RaisePropertyChanged("NumberString");
+    Tarnix::BitPad1::UpdateNum(this);
+}
+
+void CalcNumber::SetMaxOrMin(bool max) {
+    if (!_canOperated) {
+        SetMessage(nullptr);
+        SetCanOperated(true);
+    }
+    SetValueBuffer(max ? MaxValue() : MinValue());
+    RaisePropertyChanged("NumberString");
+    Tarnix::BitPad1::UpdateNum(this);
+}
+
+void CalcNumber::SetFromBase(int fb) {
+    if (fb == _fromBase) return;
+    _fromBase = fb;
+    RaisePropertyChanged("NumberString");
+}
+
+void CalcNumber::UpdateValueBySize() {
+    if (HasMessage()) {
+        SetValueBuffer(UnionNumber::Zero);
+        SetCanOperated(true);
+    } else {
+        SetValueBuffer(UnionNumber(ValueBuffer()._buffer & CProvider().Mask()));
+        RaisePropertyChanged("NumberString");
+    }
+    Tarnix::BitPad1::UpdateNum(this);
+}
+
+void CalcNumber::RiseNumberStringChange() {
+    RaisePropertyChanged("NumberString");
+    Tarnix::BitPad1::UpdateNum(this);
+}
+
+void CalcNumber::RiseAllInfoChange() {
+    _canOperated = !HasMessage();
+    RaisePropertyChanged("CanOperated");
+    RaisePropertyChanged("NegEnabled");
+    RaisePropertyChanged("NumberString");
+    if (_parent != nullptr) Tarnix::Viewer::GlobalShortCutKeyViewer::Instance().SetOpEnabled(_canOperated);
+    Tarnix::BitPad1::UpdateNum(this);
+}
+
+void CalcNumber::Negate() {
+    if (!NegEnabled()) return;
+    SetValueBuffer(CProvider().Negate(ValueBuffer()));
+    RaisePropertyChanged("NumberString");
+    Tarnix::BitPad1::UpdateNum(this);
+}
+
+void CalcNumber::Not() {
+    if (!_canOperated) return;
+    SetValueBuffer(CProvider().Not(ValueBuffer()));
+    RaisePropertyChanged("NumberString");
+    Tarnix::BitPad1::UpdateNum(this);
+}
+
+void CalcNumber::TakeRawValue(qint64 raw) {
+    SetValueBuffer(UnionNumber(static_cast<std::int64_t>(raw)));
+    RiseNumberStringChange();
+}
+
+void CalcNumber::Copy(bool formatted) {
+    const QString text = formatted ? NumberString() : ToQString(CProvider().ToString(ValueBuffer(), _fromBase));
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
+}
+
+void CalcNumber::Paste() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) return;
+    const QMimeData* data = clipboard->mimeData();
+    if (data == nullptr || !data->hasText()) return;
+    // The text is read once the event loop runs again; the number changes when that read completes.
+    QTimer::singleShot(0, this, [this] {
+        QClipboard* cb = QGuiApplication::clipboard();
+        PasteCore(cb != nullptr ? cb->text() : QString());
+        RaisePropertyChanged("NumberString");
+        Tarnix::BitPad1::UpdateNum(this);
+        emit PasteFinished();
+    });
+}
+
+void CalcNumber::PasteCore(const QString& s) {
+    UnionNumber r;
+    if (!s.isNull() && CProvider().TryParse(View(s), _fromBase, r) > 0) {
+        SetValueBuffer(r);
+        // A value the user can see must be one the user can edit.
+        SetCanOperated(true);
+    } else {
+        SetMessage(Messages::Invalid);
+        SetCanOperated(false);
+    }
+}
+
+} // namespace Tarnix::CalcHelper

@@ -1,0 +1,95 @@
+#pragma once
+// CalcNumber: the model of one number box. A number of the entry number type (NumberService<CalcNumber>)
+// with the radix the box is edited in, a flag saying whether the box holds a usable value, and the
+// change notifications the box's display binds to ("CanOperated", "NegEnabled", "NumberString").
+//
+// Every operation that changes the value ends in the hub BitPad1::UpdateNum(this), which refreshes the
+// bit pads when this number is the shown one and re-evaluates the expression.
+#include "core/NumberService.h"
+#include "viewmodels/ViewModelBase.h"
+
+#include <QString>
+
+namespace Tarnix {
+class NumberBox;
+}
+
+namespace Tarnix::CalcHelper {
+
+class CalcNumber : public Tarnix::Viewer::ViewModelBase, public NumberService<CalcNumber> {
+    Q_OBJECT
+    Q_PROPERTY(bool CanOperated READ CanOperated WRITE SetCanOperated NOTIFY CanOperatedChanged FINAL)
+    Q_PROPERTY(bool NegEnabled READ NegEnabled WRITE SetNegEnabled NOTIFY NegEnabledChanged FINAL)
+    Q_PROPERTY(QString NumberString READ NumberString NOTIFY NumberStringChanged FINAL)
+    // The entry radix (2, 8, 10, 16); it changes only together with the text, hence the shared signal.
+    Q_PROPERTY(int FromBase READ FromBase NOTIFY NumberStringChanged FINAL)
+    // True while the box shows a message instead of its value.
+    Q_PROPERTY(bool HasMessage READ HasMessage NOTIFY NumberStringChanged FINAL)
+
+public:
+    // A number owned by a number box (the box is also its QObject parent).
+    explicit CalcNumber(Tarnix::NumberBox* parent);
+    // A number without a box: it never touches the shortcut-key state.
+    CalcNumber();
+
+    Tarnix::NumberBox* Box() const { return _parent; }
+
+    bool CanOperated() const { return _canOperated; }
+    // Nothing when unchanged; else stores and raises "CanOperated", "NegEnabled", "NumberString", and
+    // when this is the selected box, updates the operators' enabled state.
+    void SetCanOperated(bool v);
+    bool NegEnabled() const { return _negEnabled && _canOperated; }
+    // Stores and raises "NegEnabled" only when the flag differs.
+    void SetNegEnabled(bool v);
+    // The message when present, else the grouped text of the value in the entry radix.
+    QString NumberString() const;
+    int FromBase() const { return _fromBase; }
+
+    // Appends one digit (0 to 15) in the entry radix; a refused digit changes and raises nothing.
+    Q_INVOKABLE void AppendNumber(int num);
+    Q_INVOKABLE void Bksp();
+    Q_INVOKABLE void Clear();
+    // The restart rule: an unusable number becomes 0, without message, usable. Returns whether it
+    // restarted; with `update` true a restart also calls the hub.
+    Q_INVOKABLE bool Reset(bool update);
+    Q_INVOKABLE void SetMaxOrMin(bool max);
+    Q_INVOKABLE void SetFromBase(int fb);
+    // Adapts the value to a changed entry number type (a number with a message becomes 0).
+    Q_INVOKABLE void UpdateValueBySize();
+    Q_INVOKABLE void RiseNumberStringChange();
+    Q_INVOKABLE void RiseAllInfoChange();
+    // Negation and bitwise complement of the box's own value; they do nothing while the box's negate
+    // (or not) button would be disabled.
+    Q_INVOKABLE void Negate();
+    Q_INVOKABLE void Not();
+    // Takes the raw 64 bits of another number (drops and drags): message cleared, "NumberString", hub.
+    Q_INVOKABLE void TakeRawValue(qint64 raw);
+    Q_INVOKABLE qint64 RawValue() const { return ValueBuffer().Int64(); }
+
+    // Puts the number on the clipboard as plain text: the shown text when `formatted`, else the plain
+    // digits of the entry radix.
+    Q_INVOKABLE void Copy(bool formatted);
+    // Reads the clipboard's text asynchronously; when the read completes the number takes it
+    // (PasteCore), raises "NumberString", calls the hub and emits PasteFinished. Nothing happens
+    // (and PasteFinished is not emitted) when the clipboard holds no text.
+    Q_INVOKABLE void Paste();
+    // Parses `s` in the entry radix: success stores the value and makes the box usable; failure
+    // shows "invalid" and makes the box unusable.
+    void PasteCore(const QString& s);
+
+signals:
+    void CanOperatedChanged();
+    void NegEnabledChanged();
+    void NumberStringChanged();
+    void PasteFinished();
+
+private:
+    void UpdateOperators(bool v);
+
+    int _fromBase = 10;
+    bool _canOperated = true;
+    bool _negEnabled = true;
+    Tarnix::NumberBox* _parent = nullptr;
+};
+
+} // namespace Tarnix::CalcHelper

@@ -1,0 +1,168 @@
+#include "viewmodels/VarViewer.h"
+
+#include "expression/ExpHelper2.h"
+
+#include <string_view>
+
+namespace Tarnix::Viewer {
+
+using CalcHelper::ExpHelper2;
+using CalcHelper::ExpNumber;
+using CalcHelper::UnionNumber;
+
+namespace {
+std::u16string_view View(const QString& s) {
+    return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
+}
+
+// Variables are edited and evaluated as signed 64-bit numbers.
+void UseSigned64() {
+    ExpNumber::SetNumSize(8);
+    ExpNumber::SetSigned(true);
+}
+} // namespace
+
+VarViewer& VarViewer::Instance() {
+    static VarViewer* const instance = new VarViewer();
+    return *instance;
+}
+
+void VarViewer::SetButtonText(const QString& v) {
+    if (v == _buttonText) return;
+    _buttonText = v;
+    RaisePropertyChanged("ButtonText");
+}
+
+void VarViewer::SetButtonEnabled(bool v) {
+    if (v == _buttonEnabled) return;
+    _buttonEnabled = v;
+    RaisePropertyChanged("ButtonEnabled");
+}
+
+void VarViewer::SetTextBoxVarName(const QString& v) {
+    _textBoxVarName = v;
+    RaisePropertyChanged("TextBoxVarName");
+}
+
+void VarViewer::SetTextBoxVarValue(const QString& v) {
+    _textBoxVarValue = v;
+    RaisePropertyChanged("TextBoxVarValue");
+}
+
+QString VarViewer::TrimEx(const QString& str) {
+    qsizetype start = -1;
+    qsizetype end = -1;
+    for (qsizetype i = 0; i < str.size(); ++i) {
+        const bool white = str.at(i).isSpace();
+        if (start < 0) {
+            if (!white) start = i;
+        } else if (end < 0) {
+            if (white) end = i;
+        } else if (!white) {
+            return QString(); // a second word
+        }
+    }
+    if (start < 0) return QString();
+    return str.mid(start, (end < 0 ? str.size() : end) - start);
+}
+
+void VarViewer::VarNameChanged(const QString& vn) {
+    const QString n = TrimEx(vn);
+    if (n == _varName) return;
+    _varName = n;
+    SetButtonEnabled(!_varValue.HasMessage() && !n.isEmpty());
+    _editedItem = nullptr;
+    _editedIndex = _vars.Count();
+    for (int i = 0; i < _vars.Count(); ++i) {
+        if (_vars.At(i)->VarName() == n) {
+            _editedItem = _vars.At(i);
+            _editedIndex = i;
+            break;
+        }
+    }
+    SetButtonText(_editedItem != nullptr ? QStringLiteral("Modify") : QStringLiteral("Add"));
+}
+
+void VarViewer::VarValueChanged(const QString& ve) {
+    UseSigned64();
+    const ExpNumber& r = ExpHelper2::Calc(View(ve));
+    const bool isEmpty = &r == &ExpNumber::Empty;
+    if (isEmpty && _varValueIsEmpty) return;
+    _lv = ve;
+    _varValue = r;
+    _varValueIsEmpty = isEmpty;
+    SetButtonEnabled(!r.HasMessage() && !_varName.isEmpty());
+}
+
+void VarViewer::EditListDate() {
+    // The button is enabled only for a valid name and value; a press without them changes nothing.
+    if (!_buttonEnabled || _varName.isEmpty() || _varValue.HasMessage()) return;
+    // The value is evaluated again as the signed 64-bit number it was typed as, whatever an
+    // evaluation in between left in the expression type.
+    UseSigned64();
+    const ExpNumber& r = ExpHelper2::Calc(View(_lv));
+    const ExpNumber v(r.HasMessage() ? _varValue.ValueBuffer() : r.ValueBuffer());
+    // The edited variable is changed by identity, so that a deletion above it cannot redirect the
+    // change to another variable.
+    const int at = _editedItem != nullptr ? _vars.IndexOf(_editedItem) : -1;
+    if (at < 0) {
+        _vars.Append(new Tarnix::VarItem(_varName, v));
+    } else {
+        _editedIndex = at;
+        _editedItem->SetValue(v);
+    }
+    _varValue = ExpNumber::Empty;
+    _varValueIsEmpty = true;
+    SetTextBoxVarName(QString());
+    _varName.clear();
+    SetTextBoxVarValue(QString());
+    SetButtonEnabled(false);
+}
+
+void VarViewer::SetDate(Tarnix::VarItem* item, int i) {
+    if (item == nullptr) return;
+    _editedItem = item;
+    _editedIndex = i;
+    _varName = item->VarName();
+    _varValue = item->Number();
+    _varValueIsEmpty = false;
+    // The value text of the selected variable is what a press of the button evaluates again.
+    _lv = item->VarValue();
+    SetTextBoxVarName(item->VarName());
+    SetTextBoxVarValue(item->VarValue());
+    SetButtonText(QStringLiteral("Modify"));
+    SetButtonEnabled(true);
+}
+
+void VarViewer::ClearDate(Tarnix::VarItem* item) {
+    if (item == nullptr) return;
+    if (item == _editedItem) {
+        _editedItem = nullptr;
+        _editedIndex = 0;
+        SetButtonText(QStringLiteral("Add"));
+    }
+    const int at = _vars.IndexOf(item);
+    if (at < 0) return;
+    if (_editedItem != nullptr && at < _editedIndex) --_editedIndex;
+    _vars.RemoveAt(at);
+}
+
+void VarViewer::SaveExpressionType() { SetLastType(ExpNumber::NumSize(), ExpNumber::Signed()); }
+
+void VarViewer::RestoreExpressionType() {
+    ExpNumber::SetNumSize(s_lastSize);
+    ExpNumber::SetSigned(s_lastSigned);
+}
+
+std::size_t VarViewer::FindVariable(std::u16string_view rest, UnionNumber& value) const {
+    for (const Tarnix::VarItem* item : _vars.Items()) {
+        const QString& name = item->VarName();
+        const std::u16string_view n = View(name);
+        if (n.empty() || !rest.starts_with(n)) continue;
+        value = item->Number().ValueBuffer();
+        return n.size();
+    }
+    return 0;
+}
+
+} // namespace Tarnix::Viewer
