@@ -1,0 +1,31 @@
+// Drag and drop of a number box, declared inside the box with its NumberBox as `box`: the box can
+// be dragged (from anywhere that does not take the press itself: its frame and labels) onto another
+// box, the expression or the variables, and takes drops of boxes, of the expression result and of
+// variables' values.
+import QtQuick
+import Radix
+
+Item {
+    id: root
+
+    property QtObject box: null
+    readonly property alias dragging: dragHandler.active
+    readonly property alias dropArea: dropArea
+
+    anchors.fill: parent
+    z: 100
+
+    NumberDrag {
+        id: dragHandler
+        kind: "box"
+        box: root.box
+    }
+
+    NumberDropArea {
+        id: dropArea
+        objectName: "BoxDropArea"
+        anchors.fill: parent
+        target: DragDrop.NumberBoxTarget
+        onNumberDropped: (source, keys) => DragDrop.NumberBoxDrop(root.box, source, keys)
+    }
+}

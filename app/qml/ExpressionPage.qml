@@ -1,0 +1,231 @@
+// Page 3: the expression box, evaluated on every keystroke, the choice of the number type it is
+// evaluated in, and its result in seven forms. Each result can be selected and copied; the results
+// (ExpResultMain) can be dragged onto a number box, and a number box dropped on the expression or
+// the results replaces the expression with the box's value.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Radix
+
+Item {
+    id: page
+
+    readonly property bool wide: width >= 560
+    property alias textBoxExpression: textBoxExpression
+    property alias comboBoxExpSize: comboBoxExpSize
+    property alias expResultMain: expResultMain
+    property alias resultDrag: resultDrag
+
+    // The expression text changed: evaluated at once.
+    function textBoxExpression_TextChanged() {
+        ExpressionViewer.ExpressionChanged(textBoxExpression.text)
+    }
+
+    // The type selection changed: a new index re-selects the expression number type.
+    function comboBoxExpSize_SelectionChanged() {
+        if (comboBoxExpSize.currentIndex >= 0)
+            ExpressionViewer.SetSelectIndex(comboBoxExpSize.currentIndex, textBoxExpression.text)
+    }
+
+    // A number box dropped on the expression or the results: the whole expression becomes its value.
+    function textBoxExpression_Drop(source, keys) {
+        const text = DragDrop.ExpressionDropText(source, keys)
+        if (text.length > 0)
+            textBoxExpression.text = text
+    }
+
+    ScrollView {
+        id: scroll
+        anchors.fill: parent
+        contentWidth: availableWidth
+        contentHeight: column.implicitHeight + 2 * Theme.margin
+        clip: true
+
+        ColumnLayout {
+            id: column
+            x: Theme.margin
+            y: Theme.margin
+            width: scroll.availableWidth - 2 * Theme.margin
+            spacing: Theme.margin
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: page.wide ? 2 : 1
+                columnSpacing: Theme.margin
+                rowSpacing: Theme.spacing
+
+                TextField {
+                    id: textBoxExpression
+                    objectName: "TextBoxExpression"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Theme.touch
+                    font.family: Theme.monoFamily
+                    placeholderText: qsTr("Expression, e.g. nb3 * 2 + 0x10")
+                    selectByMouse: true
+                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                    Accessible.name: qsTr("Expression")
+                    onTextChanged: page.textBoxExpression_TextChanged()
+
+                    NumberDropArea {
+                        anchors.fill: parent
+                        target: DragDrop.ExpressionTarget
+                        onNumberDropped: (source, keys) => page.textBoxExpression_Drop(source, keys)
+                    }
+                }
+
+                RowLayout {
+                    spacing: Theme.spacing
+                    Label {
+                        text: qsTr("Type")
+                        color: Theme.subtle
+                    }
+                    ComboBox {
+                        id: comboBoxExpSize
+                        objectName: "ComboBoxExpSize"
+                        Layout.fillWidth: !page.wide
+                        Layout.preferredWidth: page.wide ? 130 : -1
+                        Layout.preferredHeight: Theme.touch
+                        model: ExpressionViewer.ExpSet
+                        focusPolicy: Qt.StrongFocus
+                        Accessible.name: qsTr("Number type of the expression")
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 600
+                        ToolTip.text: qsTr("\"Inherit\" follows the number boxes' type")
+                        onCurrentIndexChanged: page.comboBoxExpSize_SelectionChanged()
+                    }
+                }
+            }
+
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Boxes are nb1 to nb4, variables $name. Drag the results onto a number box, or a box here.")
+                color: Theme.subtle
+                font.pixelSize: Theme.fontSize - 2
+                wrapMode: Text.Wrap
+            }
+
+            // The seven results; a press on their labels or frame starts a drag of the result.
+            Rectangle {
+                id: expResultMain
+                objectName: "ExpResultMain"
+                Layout.fillWidth: true
+                implicitHeight: results.implicitHeight + 2 * Theme.margin
+                radius: 4
+                color: Theme.palette.base
+                border.color: Theme.frame
+                Accessible.role: Accessible.Grouping
+                Accessible.name: qsTr("Results")
+
+                NumberDrag {
+                    id: resultDrag
+                    kind: "result"
+                    label: ExpressionViewer.Hex.length > 0 ? ExpressionViewer.Hex : qsTr("(no result)")
+                }
+
+                ColumnLayout {
+                    id: results
+                    anchors.fill: parent
+                    anchors.margins: Theme.margin
+                    spacing: 2
+
+                    Repeater {
+                        model: [
+                            { name: "HEX", spoken: qsTr("Hexadecimal") },
+                            { name: "INT", spoken: qsTr("Signed decimal") },
+                            { name: "UINT", spoken: qsTr("Unsigned decimal") },
+                            { name: "FLOAT", spoken: qsTr("Single float") },
+                            { name: "DOUBLE", spoken: qsTr("Double float") },
+                            { name: "OCT", spoken: qsTr("Octal") },
+                            { name: "BIN", spoken: qsTr("Binary") }
+                        ]
+                        delegate: ResultRow {}
+                    }
+                }
+
+                NumberDropArea {
+                    anchors.fill: parent
+                    target: DragDrop.ExpressionTarget
+                    onNumberDropped: (source, keys) => page.textBoxExpression_Drop(source, keys)
+                }
+            }
+            Item { Layout.fillHeight: true }
+        }
+    }
+
+    TextMetrics {
+        id: nameMetrics
+        font.family: Theme.monoFamily
+        font.pixelSize: Theme.fontSize - 2
+        text: "DOUBLE"
+    }
+
+    // One result: its name, its text (selectable, in the fixed-pitch face) and a copy button.
+    component ResultRow: RowLayout {
+        id: row
+        required property var modelData
+        required property int index
+        readonly property string value: [ExpressionViewer.Hex, ExpressionViewer.INT, ExpressionViewer.UINT,
+                                         ExpressionViewer.FLOAT, ExpressionViewer.DOUBLE, ExpressionViewer.OCT,
+                                         ExpressionViewer.BIN][index]
+        Layout.fillWidth: true
+        spacing: Theme.margin
+
+        Label {
+            Layout.preferredWidth: nameMetrics.advanceWidth + 2
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: 5
+            text: row.modelData.name
+            color: Theme.subtle
+            font: nameMetrics.font
+            Accessible.ignored: true
+        }
+        TextEdit {
+            id: valueText
+            objectName: "Result" + row.modelData.name
+            Layout.fillWidth: true
+            Layout.minimumHeight: Theme.compact - 8
+            text: row.value
+            readOnly: true
+            selectByMouse: true
+            wrapMode: TextEdit.WrapAnywhere
+            verticalAlignment: TextEdit.AlignVCenter
+            font.family: Theme.monoFamily
+            font.pixelSize: Theme.fontSize + 1
+            color: Theme.palette.text
+            selectionColor: Theme.palette.highlight
+            selectedTextColor: Theme.palette.highlightedText
+            activeFocusOnTab: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: row.modelData.spoken + ": " + text
+            Keys.onPressed: event => {
+                if (event.matches(StandardKey.Copy) && selectedText.length === 0) {
+                    row.copyAll()
+                    event.accepted = true
+                }
+            }
+        }
+        ToolButton {
+            objectName: "Copy" + row.modelData.name
+            Layout.preferredHeight: Theme.compact
+            Layout.alignment: Qt.AlignTop
+            text: qsTr("Copy")
+            font.pixelSize: Theme.fontSize - 2
+            enabled: row.value.length > 0
+            focusPolicy: Qt.TabFocus
+            Accessible.name: qsTr("Copy %1").arg(row.modelData.spoken)
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: qsTr("Copy the %1 result").arg(row.modelData.spoken.toLowerCase())
+            onClicked: row.copyAll()
+        }
+
+        // Copies the whole text, leaving any selection the user made as it was.
+        function copyAll() {
+            const start = valueText.selectionStart
+            const end = valueText.selectionEnd
+            valueText.selectAll()
+            valueText.copy()
+            valueText.select(start, end)
+        }
+    }
+}

@@ -1,0 +1,43 @@
+// A drop target for numbers dragged inside the program. It takes only the program's own drags with
+// a key its kind accepts (drags from other programs are refused as they enter) and frames itself
+// while such a drag is over it.
+import QtQuick
+import Radix
+
+DropArea {
+    id: area
+
+    // DragDrop.NumberBoxTarget (all three keys), DragDrop.ExpressionTarget or
+    // DragDrop.VariableTarget (the number-box key only).
+    property int target: DragDrop.NumberBoxTarget
+    property real radius: 4
+
+    // A drop this target accepted; the owner applies it.
+    signal numberDropped(QtObject source, var keys)
+
+    z: 100
+    onEntered: drag => {
+        if (DragDrop.Accepts(area.target, drag.source, drag.keys))
+            drag.accept(Qt.MoveAction)
+        else
+            drag.accepted = false
+    }
+    onDropped: drop => {
+        if (!DragDrop.Accepts(area.target, drop.source, drop.keys)) {
+            drop.accepted = false
+            return
+        }
+        drop.accept(Qt.MoveAction)
+        area.numberDropped(drop.source, drop.keys)
+    }
+
+    Rectangle {
+        objectName: "DropCue"
+        anchors.fill: parent
+        visible: area.containsDrag
+        radius: area.radius
+        color: Theme.selection
+        border.color: Theme.selectionBorder
+        border.width: 2
+    }
+}

@@ -1,0 +1,176 @@
+// Page 4: the variables. An editor of one name and one value (an expression, evaluated as a signed
+// 64-bit number) with one button that adds the variable or modifies the one of that name, and the
+// list of variables (ListBoxVars). A tap on a row puts the variable into the editor.
+//
+// `program` is set while the page itself changes the editor's boxes or the list's selection, so
+// that the change events these cause are not taken for the user's.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Radix
+
+Item {
+    id: page
+
+    readonly property bool wide: width >= 560
+    property bool program: false
+    property alias textboxVarName: textboxVarName
+    property alias textboxVarValue: textboxVarValue
+    property alias buttonVars: buttonVars
+    property alias listBoxVars: listBoxVars
+
+    // Runs a change the page makes itself; change events it causes are not the user's.
+    function programmatic(change) {
+        program = true
+        try {
+            change()
+        } finally {
+            program = false
+        }
+    }
+
+    // Adds or modifies the variable; the editor is empty afterwards, so no row stays marked.
+    function buttonVars_Click() {
+        programmatic(() => {
+            VarViewer.EditListDate()
+            listBoxVars.currentIndex = -1
+        })
+    }
+
+    // The user moved the list's selection (the keyboard) or tapped a row.
+    function listBoxVars_SelectionChanged(index) {
+        if (program) return
+        const item = VarViewer.Vars.At(index)
+        if (!item) return
+        programmatic(() => {
+            listBoxVars.currentIndex = index
+            VarViewer.SetDate(item, index)
+        })
+    }
+
+    function gridVarItem_Tapped(index) {
+        listBoxVars_SelectionChanged(index)
+    }
+
+    // The delete button of a row; the mark does not move on to the next row.
+    function myButtonMoa_Click(item, index) {
+        programmatic(() => {
+            const wasCurrent = index === listBoxVars.currentIndex
+            VarViewer.ClearDate(item)
+            if (wasCurrent)
+                listBoxVars.currentIndex = -1
+        })
+    }
+
+    function textBoxVarName_TextChanged(text) {
+        if (program) return
+        VarViewer.VarNameChanged(text)
+    }
+
+    function textBoxVarValue_TextChanged(text) {
+        if (program) return
+        VarViewer.VarValueChanged(text)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        spacing: Theme.margin
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: page.wide ? 3 : 2
+            columnSpacing: Theme.spacing
+            rowSpacing: Theme.spacing
+
+            TextField {
+                id: textboxVarName
+                objectName: "TextboxVarName"
+                Layout.fillWidth: true
+                Layout.columnSpan: page.wide ? 1 : 2
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: Theme.touch
+                text: VarViewer.TextBoxVarName
+                placeholderText: qsTr("Name")
+                font.family: Theme.monoFamily
+                selectByMouse: true
+                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                Accessible.name: qsTr("Variable name")
+                onTextChanged: page.textBoxVarName_TextChanged(text)
+            }
+            TextField {
+                id: textboxVarValue
+                objectName: "TextboxVarValue"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 2
+                Layout.preferredHeight: Theme.touch
+                text: VarViewer.TextBoxVarValue
+                placeholderText: qsTr("Value, e.g. nb1 + 1")
+                font.family: Theme.monoFamily
+                selectByMouse: true
+                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                Accessible.name: qsTr("Variable value")
+                onTextChanged: page.textBoxVarValue_TextChanged(text)
+                onAccepted: if (buttonVars.enabled) page.buttonVars_Click()
+
+                NumberDropArea {
+                    objectName: "VarValueDropArea"
+                    anchors.fill: parent
+                    target: DragDrop.VariableTarget
+                    onNumberDropped: (source, keys) => DragDrop.VarValueDrop(source, keys)
+                }
+            }
+            Button {
+                id: buttonVars
+                objectName: "ButtonVars"
+                Layout.preferredHeight: Theme.touch
+                Layout.minimumWidth: 72
+                text: VarViewer.ButtonText === "Modify" ? qsTr("Modify") : qsTr("Add")
+                enabled: VarViewer.ButtonEnabled
+                focusPolicy: Qt.TabFocus
+                Accessible.name: text
+                onClicked: page.buttonVars_Click()
+            }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            text: listBoxVars.count > 0
+                  ? qsTr("Use a variable as $name in the expression. Tap one to edit it; drag its value onto a number box.")
+                  : qsTr("No variables yet. Type a name and a value, then Add.")
+            color: Theme.subtle
+            font.pixelSize: Theme.fontSize - 2
+            wrapMode: Text.Wrap
+        }
+
+        ListView {
+            id: listBoxVars
+            objectName: "ListBoxVars"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: Theme.spacing
+            currentIndex: -1
+            keyNavigationEnabled: false
+            activeFocusOnTab: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: VarViewer.Vars
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Variables")
+            ScrollBar.vertical: ScrollBar {}
+
+            Keys.onUpPressed: if (currentIndex > 0) page.listBoxVars_SelectionChanged(currentIndex - 1)
+            Keys.onDownPressed: if (currentIndex < count - 1) page.listBoxVars_SelectionChanged(currentIndex + 1)
+
+            delegate: VarRow {
+                required property int index
+                required property var model
+                width: ListView.view.width
+                item: model.Item
+                selected: ListView.isCurrentItem
+                onTapped: page.gridVarItem_Tapped(index)
+                onDeleteClicked: page.myButtonMoa_Click(item, index)
+            }
+        }
+    }
+}
