@@ -27,6 +27,12 @@ public:
     ExpNumber& CalcD(ExpNumber& x) const override { return x; }
     ExpNumber& CalcD(ExpNumber& x, ExpNumber&) const override { return x; }
 
+    // The same answers as constants, for callers that know the class.
+    static constexpr TokenType kType = Kind;
+    static constexpr int kPrecedence = Precedence;
+    static constexpr bool kUnary = IsUnary;
+    static constexpr int kOperandCount = Count;
+
 protected:
     constexpr TokenBase() = default;
     ~TokenBase() = default;

@@ -7,6 +7,7 @@
 #include "expression/CalcOperators.h"
 #include "expression/ExpressionHooks.h"
 #include "expression/FloatLiteral.h"
+#include "expression/IntegerLiteral.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,10 +22,27 @@ using namespace CalcOperators;
 
 // ---- Reused storage ----
 
+// A token with the answers the engine asks of it on every step, read once when it is stored.
+struct Slot {
+    const ICalcToken* token;
+    TokenType type;
+    std::int32_t precedence; // operators only
+    std::int32_t operands;
+
+    static Slot Of(const ICalcToken& t) {
+        return {&t, t.TType(), static_cast<std::int32_t>(t.ValueBuffer().Int64()), t.OperandCount()};
+    }
+    template <typename Token>
+    static constexpr Slot Of() {
+        return {&Token::Default(), Token::kType, Token::kPrecedence, Token::kOperandCount};
+    }
+    static Slot Number(const ExpNumber& n) { return {&n, TokenType::Empty, 0, 0}; }
+};
+
 // The operator stack while scanning, the operand stack while evaluating.
-constinit std::vector<const ICalcToken*> s_stack;
+constinit std::vector<Slot> s_stack;
 // The output queue in postfix order; read front to back by the evaluation.
-constinit std::vector<const ICalcToken*> s_queue;
+constinit std::vector<Slot> s_queue;
 
 // Number tokens made by one evaluation, in chunks whose addresses stay put; reset by every Calc.
 class NumberPool {
@@ -102,24 +120,27 @@ struct ParseContent {
 // An operand has been read: the after-operand state of the mode.
 int OperandDone(const ParseContent& c) { return c.numType == 0 ? 9 : 41; }
 
-void Emit(UnionNumber v) { s_queue.push_back(&s_numbers.Make(v)); }
+void Emit(UnionNumber v) { s_queue.push_back(Slot::Number(s_numbers.Make(v))); }
 void EmitConstant(const ParseContent& c, const FloatConstant& k) {
     Emit(UnionNumber(c.numType == 1 ? k.single : k.dbl));
 }
 
 // The precedence step: pops operators of higher or equal precedence (left association) down to a
 // bracket or function; a prefix operator is pushed without popping anything.
-void AddOperatorToStack(const ICalcToken& op) {
-    if (!op.Unary()) {
-        const std::int64_t prec = op.ValueBuffer().Int64();
+void AddOperatorToStack(const Slot& op, bool unary) {
+    if (!unary) {
         while (!s_stack.empty()) {
-            const ICalcToken* top = s_stack.back();
-            if (top->TType() != TokenType::Operator || top->ValueBuffer().Int64() < prec) break;
+            const Slot& top = s_stack.back();
+            if (top.type != TokenType::Operator || top.precedence < op.precedence) break;
             s_queue.push_back(top);
             s_stack.pop_back();
         }
     }
-    s_stack.push_back(&op);
+    s_stack.push_back(op);
+}
+template <typename Op>
+void Push() {
+    AddOperatorToStack(Slot::Of<Op>(), Op::kUnary);
 }
 
 // ")": moves operators to the queue down to the matching "(", which is dropped, and then the function
@@ -127,24 +148,23 @@ void AddOperatorToStack(const ICalcToken& op) {
 void ProcessRightBracket() {
     bool atBracket = false;
     while (!s_stack.empty()) {
-        const ICalcToken* top = s_stack.back();
+        const Slot top = s_stack.back();
         s_stack.pop_back();
-        if (top->TType() == TokenType::LeftBracket) {
+        if (top.type == TokenType::LeftBracket) {
             atBracket = true;
             break;
         }
         s_queue.push_back(top);
     }
-    if (atBracket && !s_stack.empty() && s_stack.back()->TType() == TokenType::Function) {
+    if (atBracket && !s_stack.empty() && s_stack.back().type == TokenType::Function) {
         s_queue.push_back(s_stack.back());
         s_stack.pop_back();
     }
 }
 
-void Push(const ICalcToken& op) { AddOperatorToStack(op); }
-void Open() { s_stack.push_back(&OperatorLeftBracket::Default()); }
+void Open() { s_stack.push_back(Slot::Of<OperatorLeftBracket>()); }
 void Open(const ICalcToken& function) {
-    s_stack.push_back(&function);
+    s_stack.push_back(Slot::Of(function));
     Open();
 }
 
@@ -153,7 +173,7 @@ bool TryAddNumberToQueue(ParseContent& c, int radix) {
     const std::u16string_view literal(c.p + c.start, c.i - c.start);
     UnionNumber value;
     int r;
-    if (c.numType == 0) r = ExpNumber::CProvider().TryParse(literal, radix, value);
+    if (c.numType == 0) r = IntegerLiteral::Parse(literal, radix, value);
     else if (c.numType == 1) r = UnionNumber::TryParse2(literal, radix, value, 0x00000000FFFFFFFFu, 8);
     else r = UnionNumber::TryParse2(literal, radix, value, 0xFFFFFFFFFFFFFFFFu, 16);
     if (r < 1) {
@@ -191,6 +211,21 @@ void TryPastDec(ParseContent& c) {
 // end(r): the literal ends before the current character, which is then read again after the operand.
 bool End(ParseContent& c, int radix) { return TryAddNumberToQueue(c, radix); }
 
+// A character that keeps the state: the run of such characters after it keeps it too, so the loop
+// steps over the run at once (the last one is consumed by the loop's own step).
+template <typename Stays>
+bool StayOverRun(ParseContent& c, Stays stays) {
+    std::size_t k = c.i + 1;
+    while (k < c.length && stays(c.p[k])) ++k;
+    c.i = k - 1;
+    return false;
+}
+constexpr bool IsSpace(char16_t c) { return c == u' '; }
+constexpr bool IsDecimalRun(char16_t c) { return IsDigit(c) || IsSeparator(c); }
+constexpr bool IsHexRun(char16_t c) { return IsDigit(c) || IsHexLetter(c) || IsSeparator(c); }
+constexpr bool IsOctalRun(char16_t c) { return IsOctal(c) || IsSeparator(c); }
+constexpr bool IsBinaryRun(char16_t c) { return c == u'0' || c == u'1' || IsSeparator(c); }
+
 bool Error(ParseContent& c) {
     c.state = -1;
     return false;
@@ -203,7 +238,7 @@ bool Error(ParseContent& c) {
 bool ProcessOperandInteger(ParseContent& c, bool atStart) {
     const char16_t ch = c.ch;
     const char16_t u = Upper(ch);
-    if (ch == u' ') return false;
+    if (ch == u' ') return StayOverRun(c, IsSpace);
     if (ch == u'"') {
         if (!atStart) return Error(c);
         c.numType = 2;
@@ -247,7 +282,7 @@ bool ProcessOperandInteger(ParseContent& c, bool atStart) {
     case u'$': c.state = 51; return false;
     case u'M': c.state = 16; return false;
     case u'N': c.state = 48; return false;
-    case u'~': c.state = 10; Push(OperatorNot::Default()); return false;
+    case u'~': c.state = 10; Push<OperatorNot>(); return false;
     default: return Error(c);
     }
 }
@@ -258,7 +293,7 @@ bool ProcessState10(ParseContent& c) { return ProcessOperandInteger(c, false); }
 // "-" before an operand (signed integer type).
 bool ProcessState1(ParseContent& c) {
     const char16_t ch = c.ch;
-    if (ch == u' ') return false;
+    if (ch == u' ') return StayOverRun(c, IsSpace);
     if (ch == u'0') {
         c.start2 = c.i;
         c.state = 44;
@@ -270,33 +305,33 @@ bool ProcessState1(ParseContent& c) {
         return false;
     }
     if (IsHexLetter(ch)) {
-        Push(OperatorNeg::Default());
+        Push<OperatorNeg>();
         c.start = c.i;
         c.state = 5;
         return false;
     }
     switch (Upper(ch)) {
-    case u'(': Push(OperatorNeg::Default()); c.state = 10; Open(); return false;
-    case u'-': Push(OperatorNeg::Default()); c.state = 10; return true;
+    case u'(': Push<OperatorNeg>(); c.state = 10; Open(); return false;
+    case u'-': Push<OperatorNeg>(); c.state = 10; return true;
     case u'~':
-        Push(OperatorNeg::Default());
-        Push(OperatorNot::Default());
+        Push<OperatorNeg>();
+        Push<OperatorNot>();
         c.state = 10;
         return false;
-    case u'@': Push(OperatorNeg::Default()); c.start = c.i; c.state = 42; return false;
-    case u'#': Push(OperatorNeg::Default()); c.start = c.i; c.state = 47; return false;
-    case u'$': Push(OperatorNeg::Default()); c.state = 51; return false;
-    case u'M': Push(OperatorNeg::Default()); c.state = 16; return false;
-    case u'N': Push(OperatorNeg::Default()); c.state = 48; return false;
+    case u'@': Push<OperatorNeg>(); c.start = c.i; c.state = 42; return false;
+    case u'#': Push<OperatorNeg>(); c.start = c.i; c.state = 47; return false;
+    case u'$': Push<OperatorNeg>(); c.state = 51; return false;
+    case u'M': Push<OperatorNeg>(); c.state = 16; return false;
+    case u'N': Push<OperatorNeg>(); c.state = 48; return false;
     default: return Error(c);
     }
 }
 
 // Digits of a negative decimal literal.
 bool ProcessState2(ParseContent& c) {
-    if (IsSeparator(c.ch) || IsDigit(c.ch)) return false;
+    if (IsSeparator(c.ch) || IsDigit(c.ch)) return StayOverRun(c, IsDecimalRun);
     if (IsHexLetter(c.ch)) { // the digits were hexadecimal: negate the hexadecimal literal
-        Push(OperatorNeg::Default());
+        Push<OperatorNeg>();
         c.start = c.start2;
         c.state = 5;
         return false;
@@ -319,7 +354,7 @@ bool ProcessState3(ParseContent& c) {
 
 // Decimal digits; a letter A-F makes the whole literal hexadecimal.
 bool ProcessState4(ParseContent& c) {
-    if (IsSeparator(c.ch) || IsDigit(c.ch)) return false;
+    if (IsSeparator(c.ch) || IsDigit(c.ch)) return StayOverRun(c, IsDecimalRun);
     if (IsHexLetter(c.ch)) {
         c.state = 5;
         return false;
@@ -329,7 +364,7 @@ bool ProcessState4(ParseContent& c) {
 
 // Hexadecimal digits (or "0x").
 bool ProcessState5(ParseContent& c) {
-    if (IsSeparator(c.ch) || IsDigit(c.ch) || IsHexLetter(c.ch)) return false;
+    if (IsHexRun(c.ch)) return StayOverRun(c, IsHexRun);
     return End(c, 16);
 }
 
@@ -337,10 +372,10 @@ bool ProcessState5(ParseContent& c) {
 bool ProcessState6(ParseContent& c) {
     c.state = 10;
     if (c.ch == u'<') {
-        Push(OperatorShl::Default());
+        Push<OperatorShl>();
         return false;
     }
-    Push(OperatorRol::Default());
+    Push<OperatorRol>();
     return true;
 }
 
@@ -350,7 +385,7 @@ bool ProcessState7(ParseContent& c) {
         c.state = 8;
         return false;
     }
-    Push(OperatorRor::Default());
+    Push<OperatorRor>();
     c.state = 10;
     return true;
 }
@@ -359,28 +394,28 @@ bool ProcessState7(ParseContent& c) {
 bool ProcessState8(ParseContent& c) {
     c.state = 10;
     if (c.ch == u'>') {
-        Push(OperatorShr::Default());
+        Push<OperatorShr>();
         return false;
     }
-    Push(OperatorSar::Default());
+    Push<OperatorSar>();
     return true;
 }
 
 // State 9: an operand has been read (integer mode).
 bool ProcessStateAfterNumber(ParseContent& c) {
     switch (c.ch) {
-    case u' ': return false;
-    case u'+': Push(OperatorAdd::Default()); break;
-    case u'-': Push(OperatorSub::Default()); break;
-    case u'*': Push(OperatorMul::Default()); break;
-    case u'/': Push(OperatorDiv::Default()); break;
-    case u'%': Push(OperatorMod::Default()); break;
-    case u'&': Push(OperatorAnd::Default()); break;
-    case u'|': Push(OperatorOr::Default()); break;
-    case u'^': Push(OperatorXor::Default()); break;
+    case u' ': return StayOverRun(c, IsSpace);
+    case u'+': Push<OperatorAdd>(); break;
+    case u'-': Push<OperatorSub>(); break;
+    case u'*': Push<OperatorMul>(); break;
+    case u'/': Push<OperatorDiv>(); break;
+    case u'%': Push<OperatorMod>(); break;
+    case u'&': Push<OperatorAnd>(); break;
+    case u'|': Push<OperatorOr>(); break;
+    case u'^': Push<OperatorXor>(); break;
     case u'<': c.state = 6; return false;
     case u'>': c.state = 7; return false;
-    case u'(': Push(OperatorMul::Default()); Open(); break; // "2(3)" multiplies
+    case u'(': Push<OperatorMul>(); Open(); break; // "2(3)" multiplies
     case u')': ProcessRightBracket(); return false;
     default: return Error(c);
     }
@@ -421,7 +456,7 @@ bool ProcessFloatName(ParseContent& c, char16_t u) {
 bool ProcessState12(ParseContent& c) {
     const char16_t ch = c.ch;
     switch (ch) {
-    case u' ': return false;
+    case u' ': return StayOverRun(c, IsSpace);
     case u'(': Open(); return false;
     case u'-': c.start = c.i; c.state = 40; return false;
     case u'0': c.start = c.i; c.state = 45; return false;
@@ -533,7 +568,7 @@ bool ProcessState22(ParseContent& c) {
 
 // A complete function name: spaces, then its "(".
 bool ProcessState23(ParseContent& c) {
-    if (c.ch == u' ') return false;
+    if (c.ch == u' ') return StayOverRun(c, IsSpace);
     if (c.ch != u'(') return Error(c);
     Open(*c.tempToken);
     c.state = 12;
@@ -700,13 +735,13 @@ bool ProcessState39(ParseContent& c) {
 bool ProcessState40(ParseContent& c) {
     const char16_t ch = c.ch;
     switch (ch) {
-    case u' ': Push(OperatorNeg::Default()); c.state = 12; return false;
-    case u'(': Push(OperatorNeg::Default()); Open(); c.state = 12; return false;
-    case u'-': Push(OperatorNeg::Default()); c.state = 12; return true;
+    case u' ': Push<OperatorNeg>(); c.state = 12; return false;
+    case u'(': Push<OperatorNeg>(); Open(); c.state = 12; return false;
+    case u'-': Push<OperatorNeg>(); c.state = 12; return true;
     case u'0': c.state = 46; return false;
-    case u'@': Push(OperatorNeg::Default()); c.start = c.i; c.state = 42; return false;
-    case u'#': Push(OperatorNeg::Default()); c.start = c.i; c.state = 47; return false;
-    case u'$': Push(OperatorNeg::Default()); c.state = 51; return false;
+    case u'@': Push<OperatorNeg>(); c.start = c.i; c.state = 42; return false;
+    case u'#': Push<OperatorNeg>(); c.start = c.i; c.state = 47; return false;
+    case u'$': Push<OperatorNeg>(); c.state = 51; return false;
     case kInfinity: EmitConstant(c, kNegInf); c.state = 41; return false;
     default: break;
     }
@@ -717,7 +752,7 @@ bool ProcessState40(ParseContent& c) {
     const char16_t u = Upper(ch);
     switch (u) {
     case u'A': case u'C': case u'E': case u'I': case u'L': case u'M': case u'N': case u'P': case u'S': case u'T':
-        Push(OperatorNeg::Default());
+        Push<OperatorNeg>();
         ProcessFloatName(c, u);
         return false;
     default: return Error(c);
@@ -727,15 +762,15 @@ bool ProcessState40(ParseContent& c) {
 // An operand has been read (floating modes).
 bool ProcessState41(ParseContent& c) {
     switch (c.ch) {
-    case u' ': return false;
-    case u'+': Push(OperatorAdd::Default()); break;
-    case u'-': Push(OperatorSub::Default()); break;
-    case u'*': Push(OperatorMul::Default()); break;
-    case u'/': Push(OperatorDiv::Default()); break;
-    case u'%': Push(OperatorMod::Default()); break;
-    case u'(': Push(OperatorMul::Default()); Open(); break;
+    case u' ': return StayOverRun(c, IsSpace);
+    case u'+': Push<OperatorAdd>(); break;
+    case u'-': Push<OperatorSub>(); break;
+    case u'*': Push<OperatorMul>(); break;
+    case u'/': Push<OperatorDiv>(); break;
+    case u'%': Push<OperatorMod>(); break;
+    case u'(': Push<OperatorMul>(); Open(); break;
     case u',': // the next argument: operators down to the bracket of the call go to the queue
-        while (!s_stack.empty() && s_stack.back()->TType() != TokenType::LeftBracket) {
+        while (!s_stack.empty() && s_stack.back().type != TokenType::LeftBracket) {
             s_queue.push_back(s_stack.back());
             s_stack.pop_back();
         }
@@ -757,7 +792,7 @@ bool ProcessState42(ParseContent& c) {
 
 // Octal digits.
 bool ProcessState43(ParseContent& c) {
-    if (IsSeparator(c.ch) || IsOctal(c.ch)) return false;
+    if (IsOctalRun(c.ch)) return StayOverRun(c, IsOctalRun);
     return End(c, 8);
 }
 
@@ -768,7 +803,7 @@ bool ProcessState44(ParseContent& c) {
         return false;
     }
     if (IsHexLetter(c.ch) || Upper(c.ch) == u'X') {
-        Push(OperatorNeg::Default());
+        Push<OperatorNeg>();
         c.start = c.start2;
         c.state = 5;
         return false;
@@ -797,7 +832,7 @@ bool ProcessState46(ParseContent& c) {
         TryPastDec(c);
         return false;
     }
-    Push(OperatorNeg::Default());
+    Push<OperatorNeg>();
     if (Upper(c.ch) == u'X') {
         c.start = c.start + 1;
         c.state = 5;
@@ -810,7 +845,7 @@ bool ProcessState46(ParseContent& c) {
 
 // "#" and binary digits.
 bool ProcessState47(ParseContent& c) {
-    if (IsSeparator(c.ch) || c.ch == u'0' || c.ch == u'1') return false;
+    if (IsBinaryRun(c.ch)) return StayOverRun(c, IsBinaryRun);
     return End(c, 2);
 }
 
@@ -945,45 +980,45 @@ const ExpNumber& CalcCore(ParseContent& c) {
     case 45: Emit(UnionNumber::Zero); break;
     case 44:
     case 46:
-        AddOperatorToStack(OperatorNeg::Default());
+        Push<OperatorNeg>();
         Emit(UnionNumber::Zero);
         break;
     default: return ExpNumber::Empty; // an incomplete token, or an error
     }
 
     while (!s_stack.empty()) {
-        const ICalcToken* top = s_stack.back();
+        const Slot top = s_stack.back();
         s_stack.pop_back();
-        if (top->TType() == TokenType::LeftBracket) return ExpNumber::Empty; // an unclosed "("
+        if (top.type == TokenType::LeftBracket) return ExpNumber::Empty; // an unclosed "("
         s_queue.push_back(top);
     }
     if (s_queue.empty()) return ExpNumber::Empty;
 
     // The operand stack reuses s_stack.
-    for (const ICalcToken* t : s_queue) {
-        if (t->TType() == TokenType::Empty) {
+    for (const Slot& t : s_queue) {
+        if (t.type == TokenType::Empty) {
             s_stack.push_back(t);
             continue;
         }
-        const int n = t->OperandCount();
+        const int n = t.operands;
         if (static_cast<std::size_t>(n) > s_stack.size()) return ExpNumber::Empty;
         if (n == 1) {
-            ExpNumber& x = AsNumber(s_stack.back());
-            s_stack.pop_back();
-            ExpNumber& r = c.numType == 0 ? t->Calc(x) : c.numType == 1 ? t->CalcF(x) : t->CalcD(x);
-            s_stack.push_back(&r); // a message stays on the operand
+            ExpNumber& x = AsNumber(s_stack.back().token);
+            ExpNumber& r = c.numType == 0 ? t.token->Calc(x) : c.numType == 1 ? t.token->CalcF(x) : t.token->CalcD(x);
+            s_stack.back() = Slot::Number(r); // a message stays on the operand
         } else if (n == 2) {
-            ExpNumber& y = AsNumber(s_stack.back());
+            ExpNumber& y = AsNumber(s_stack.back().token);
             s_stack.pop_back();
-            ExpNumber& x = AsNumber(s_stack.back());
-            s_stack.pop_back();
-            ExpNumber& r = c.numType == 0 ? t->Calc(x, y) : c.numType == 1 ? t->CalcF(x, y) : t->CalcD(x, y);
+            ExpNumber& x = AsNumber(s_stack.back().token);
+            ExpNumber& r = c.numType == 0   ? t.token->Calc(x, y)
+                           : c.numType == 1 ? t.token->CalcF(x, y)
+                                            : t.token->CalcD(x, y);
             if (r.HasMessage()) return r;
-            s_stack.push_back(&r);
+            s_stack.back() = Slot::Number(r);
         }
     }
     if (s_stack.size() != 1) return ExpNumber::Empty;
-    return AsNumber(s_stack.back());
+    return AsNumber(s_stack.back().token);
 }
 
 } // namespace

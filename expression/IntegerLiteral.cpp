@@ -1,0 +1,81 @@
+// The short cut reads at most 18 decimal digits or as many hexadecimal digits as the width has,
+// so no overflow is possible before the range check.
+#include "expression/IntegerLiteral.h"
+
+#include "expression/ExpNumber.h"
+
+#include <cstdint>
+
+namespace Tarnix::CalcHelper::IntegerLiteral {
+
+namespace {
+
+constexpr int HexValue(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    return -1;
+}
+
+// Digits only: 1 to 18 of them. False when the text is anything else.
+bool ReadDecimal(std::u16string_view digits, std::uint64_t& v) {
+    if (digits.empty() || digits.size() > 18) return false;
+    v = 0;
+    for (const char16_t c : digits) {
+        if (c < u'0' || c > u'9') return false;
+        v = v * 10 + static_cast<unsigned>(c - u'0');
+    }
+    return true;
+}
+
+// Hexadecimal digits only: 1 to hexCount of them.
+bool ReadHex(std::u16string_view digits, int hexCount, std::uint64_t& v) {
+    if (digits.empty() || digits.size() > static_cast<std::size_t>(hexCount)) return false;
+    v = 0;
+    for (const char16_t c : digits) {
+        const int d = HexValue(c);
+        if (d < 0) return false;
+        v = (v << 4) | static_cast<unsigned>(d);
+    }
+    return true;
+}
+
+} // namespace
+
+int Parse(std::u16string_view text, int radix, UnionNumber& value) {
+    const int size = ExpNumber::NumSize() == 1 || ExpNumber::NumSize() == 2 || ExpNumber::NumSize() == 4
+                         ? ExpNumber::NumSize()
+                         : 8;
+    const bool isSigned = ExpNumber::Signed();
+    const int bits = size * 8;
+    std::uint64_t v = 0;
+    if (radix == 10) {
+        const std::uint64_t max = isSigned ? (std::uint64_t{1} << (bits - 1)) - 1
+                                           : (bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1);
+        if (ReadDecimal(text, v)) {
+            if (v > max) return -1;
+            value = UnionNumber(v);
+            return static_cast<int>(text.size()); // the digit count
+        }
+        if (isSigned && text.size() > 1 && text[0] == u'-' && ReadDecimal(text.substr(1), v)) {
+            if (v > max + 1) return -1;
+            value = UnionNumber(std::uint64_t{0} - v);
+            return static_cast<int>(text.size() - 1);
+        }
+    } else if (radix == 16) {
+        const int hexCount = size * 2;
+        // "0x" and 1 to hexCount digits, or digits that do not begin with 0.
+        if (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X')) {
+            if (ReadHex(text.substr(2), hexCount, v)) {
+                value = UnionNumber(v);
+                return 2; // the hexadecimal machine's digit state
+            }
+        } else if (!text.empty() && text[0] != u'0' && ReadHex(text, hexCount, v)) {
+            value = UnionNumber(v);
+            return 2;
+        }
+    }
+    return ExpNumber::CProvider().TryParse(text, radix, value);
+}
+
+} // namespace Tarnix::CalcHelper::IntegerLiteral
