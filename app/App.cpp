@@ -1,0 +1,77 @@
+#include "App.h"
+
+#include "core/NumberCulture.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QUrl>
+
+namespace Tarnix {
+
+namespace {
+
+// The grouping of the user's locale, read off a formatted number: QLocale has no accessor
+// for the group size, but it writes "1,234,567" or "12,34,567" as the locale wants.
+CalcHelper::NumberCulture CultureOf(const QLocale& locale)
+{
+    CalcHelper::NumberCulture culture;
+    culture.GroupSeparator = locale.groupSeparator().toStdU16String();
+    culture.MinusSign = locale.negativeSign().toStdU16String();
+    if (locale.numberOptions() & QLocale::OmitGroupSeparator || culture.GroupSeparator.empty()) {
+        culture.GroupSize = 0;
+        return culture;
+    }
+    const QString text = locale.toString(qlonglong{1234567890});
+    const qsizetype last = text.lastIndexOf(locale.groupSeparator());
+    if (last < 0) {
+        culture.GroupSize = 0;
+        return culture;
+    }
+    int digits = 0;
+    for (qsizetype i = last + locale.groupSeparator().size(); i < text.size(); ++i) {
+        if (text[i].isDigit()) ++digits;
+    }
+    culture.GroupSize = digits > 0 ? digits : 3;
+    return culture;
+}
+
+} // namespace
+
+App::App(QObject* parent) : QObject(parent)
+{
+    PrepareProcess();
+}
+
+void App::PrepareProcess()
+{
+    CalcHelper::SetCurrentCulture(CultureOf(QLocale::system()));
+    // Fusion draws from the platform's palette, so a dark desktop gives a dark calculator.
+    if (QQuickStyle::name().isEmpty()) QQuickStyle::setStyle(QStringLiteral("Fusion"));
+}
+
+QString App::NavigationFailedMessage()
+{
+    return QStringLiteral("Failed to load Page Tarnix::MainPage");
+}
+
+bool App::OnLaunched()
+{
+    if (_launched) {
+        for (QObject* root : _engine.rootObjects()) {
+            if (auto* window = qobject_cast<QQuickWindow*>(root)) window->requestActivate();
+        }
+        return true;
+    }
+    QObject::connect(
+        &_engine, &QQmlApplicationEngine::objectCreationFailed, &_engine,
+        [] { qCritical("%s", qPrintable(NavigationFailedMessage())); }, Qt::DirectConnection);
+    _engine.load(QUrl(QStringLiteral("qrc:/Radix/Main.qml")));
+    if (_engine.rootObjects().isEmpty()) return false;
+    _launched = true;
+    return true;
+}
+
+} // namespace Tarnix

@@ -1,0 +1,30 @@
+#pragma once
+// The application object: sets the number culture from the user's locale, creates the QML engine
+// and shows the main window once. Nothing is read or written between runs.
+#include <QObject>
+#include <QQmlApplicationEngine>
+#include <QString>
+
+namespace Tarnix {
+
+class App : public QObject {
+    Q_OBJECT
+public:
+    explicit App(QObject* parent = nullptr);
+
+    // Creates and shows the main window; false (after reporting the failure) when it cannot be
+    // loaded. A second call leaves the window that exists in place.
+    bool OnLaunched();
+
+    // Start-up steps shared with the GUI tests: culture from QLocale::system() and the style.
+    static void PrepareProcess();
+
+    // The message of a failed start, naming the page that could not be loaded.
+    static QString NavigationFailedMessage();
+
+private:
+    QQmlApplicationEngine _engine;
+    bool _launched = false;
+};
+
+} // namespace Tarnix

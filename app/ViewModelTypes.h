@@ -1,0 +1,114 @@
+#pragma once
+// The view models as QML sees them. The view-model layer does not link QtQml, so the QML
+// registrations live here as foreign types: the singletons hand QML the very Instance() objects
+// the rest of the program uses (owned by C++, never deleted by an engine), and the other view-model
+// classes are registered without a name so that QML knows their properties and methods.
+#include "viewmodels/BitPad1.h"
+#include "viewmodels/BitViewer.h"
+#include "viewmodels/CalcNumber.h"
+#include "viewmodels/ExpressionViewer.h"
+#include "viewmodels/GlobalShortCutKeyViewer.h"
+#include "viewmodels/NumberBox.h"
+#include "viewmodels/NumberTypeViewer.h"
+#include "viewmodels/VarItem.h"
+#include "viewmodels/VarList.h"
+#include "viewmodels/VarViewer.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+
+namespace Tarnix::Qml {
+
+template <typename T>
+T* CppOwned(T& object)
+{
+    QJSEngine::setObjectOwnership(&object, QJSEngine::CppOwnership);
+    return &object;
+}
+
+struct NumberTypeViewerForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::NumberTypeViewer)
+    QML_NAMED_ELEMENT(NumberTypeViewer)
+    QML_SINGLETON
+public:
+    static Tarnix::Viewer::NumberTypeViewer* create(QQmlEngine*, QJSEngine*)
+    {
+        return CppOwned(Tarnix::Viewer::NumberTypeViewer::Instance());
+    }
+};
+
+struct GlobalShortCutKeyViewerForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::GlobalShortCutKeyViewer)
+    QML_NAMED_ELEMENT(GlobalShortCutKeyViewer)
+    QML_SINGLETON
+public:
+    static Tarnix::Viewer::GlobalShortCutKeyViewer* create(QQmlEngine*, QJSEngine*)
+    {
+        return CppOwned(Tarnix::Viewer::GlobalShortCutKeyViewer::Instance());
+    }
+};
+
+struct ExpressionViewerForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::ExpressionViewer)
+    QML_NAMED_ELEMENT(ExpressionViewer)
+    QML_SINGLETON
+public:
+    static Tarnix::Viewer::ExpressionViewer* create(QQmlEngine*, QJSEngine*)
+    {
+        return CppOwned(Tarnix::Viewer::ExpressionViewer::Instance());
+    }
+};
+
+struct VarViewerForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::VarViewer)
+    QML_NAMED_ELEMENT(VarViewer)
+    QML_SINGLETON
+public:
+    static Tarnix::Viewer::VarViewer* create(QQmlEngine*, QJSEngine*)
+    {
+        return CppOwned(Tarnix::Viewer::VarViewer::Instance());
+    }
+};
+
+struct CalcNumberForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::CalcHelper::CalcNumber)
+    QML_ANONYMOUS
+};
+
+struct NumberBoxModelForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::NumberBox)
+    QML_ANONYMOUS
+};
+
+struct BitPadModelForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::BitPad1)
+    QML_ANONYMOUS
+};
+
+struct BitViewerForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::BitViewer)
+    QML_ANONYMOUS
+};
+
+struct VarListForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::VarList)
+    QML_ANONYMOUS
+};
+
+struct VarItemForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::VarItem)
+    QML_ANONYMOUS
+};
+
+} // namespace Tarnix::Qml

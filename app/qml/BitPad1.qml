@@ -1,0 +1,78 @@
+// One bit pad: eight bit buttons for one byte of the shown number, its highest bit on the left,
+// and two labels: T1 over the left end, T0 (the lowest bit's number) over the right end.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Radix
+
+Item {
+    id: pad
+
+    required property int padIndex
+    readonly property var model: MainPage.BitPadAt(padIndex)
+    readonly property var viewer: model ? model.MBitViewer : null
+    readonly property int t0: model ? model.T0 : 0
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+    Accessible.role: Accessible.Grouping
+    Accessible.name: qsTr("Bits %1 to %2").arg(t0 + 7).arg(t0)
+    Component.onCompleted: if (model) model.T1 = t0 + 7
+
+    component BitButton: Button {
+        required property int bit
+        readonly property int value: pad.viewer ? pad.viewer["V" + bit] : 0
+        objectName: "ButtonV" + bit
+        text: String(value)
+        checkable: false
+        highlighted: value === 1
+        focusPolicy: Qt.TabFocus
+        Layout.fillWidth: true
+        Layout.minimumWidth: 24
+        Layout.preferredWidth: 36
+        Layout.maximumWidth: 56
+        implicitHeight: Theme.touch - 4
+        padding: 0
+        font.family: Theme.monoFamily
+        font.pixelSize: Theme.fontSize + 1
+        Accessible.name: qsTr("Bit %1").arg(pad.t0 + bit)
+        Accessible.description: value === 1 ? qsTr("set") : qsTr("clear")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("Bit %1").arg(pad.t0 + bit)
+        onClicked: pad.model.ButtonV_Click(bit)
+    }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        spacing: 2
+
+        Label {
+            objectName: "LabelT1"
+            text: pad.model ? String(pad.model.T1) : ""
+            font.family: Theme.monoFamily
+            font.pixelSize: Theme.fontSize - 3
+            color: Theme.subtle
+            horizontalAlignment: Text.AlignRight
+            Layout.preferredWidth: 18
+        }
+        BitButton { bit: 7 }
+        BitButton { bit: 6 }
+        BitButton { bit: 5 }
+        BitButton { bit: 4 }
+        Item { Layout.preferredWidth: 3 }
+        BitButton { bit: 3 }
+        BitButton { bit: 2 }
+        BitButton { bit: 1 }
+        BitButton { bit: 0 }
+        Label {
+            objectName: "LabelT0"
+            text: String(pad.t0)
+            font.family: Theme.monoFamily
+            font.pixelSize: Theme.fontSize - 3
+            color: Theme.subtle
+            Layout.preferredWidth: 18
+        }
+    }
+}

@@ -1,0 +1,80 @@
+// Page 1: the eight bit pads under the number they edit (the selected box), bytes 7 to 0 from the
+// top; the pads of bytes the width does not have are disabled.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Radix
+
+Item {
+    id: page
+
+    readonly property bool wide: width >= 640
+    readonly property var selectedBox: MainPage.SelectedIndex >= 0 ? MainPage.NumberBoxAt(MainPage.SelectedIndex) : null
+    readonly property var number: selectedBox ? selectedBox.Number : null
+    readonly property string radixName: number ? ({ 16: "HEX", 10: "DEC", 8: "OCT", 2: "BIN" })[number.FromBase] : ""
+
+    ScrollView {
+        id: scroller
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        contentWidth: availableWidth
+        contentHeight: content.implicitHeight
+        clip: true
+
+        ColumnLayout {
+            id: content
+            width: scroller.availableWidth
+            spacing: Theme.spacing
+
+            // The number being edited, as its box shows it.
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: shown.implicitHeight + 2 * Theme.margin
+                radius: 4
+                color: Theme.selection
+                border.color: Theme.selectionBorder
+                ColumnLayout {
+                    id: shown
+                    anchors.fill: parent
+                    anchors.margins: Theme.margin
+                    spacing: 0
+                    Label {
+                        text: page.selectedBox ? qsTr("nb%1 · %2 · %3 %4").arg(page.selectedBox.ListIndex + 1)
+                                                 .arg(page.radixName).arg(NumberTypeViewer.Signed).arg(NumberTypeViewer.Size)
+                                               : qsTr("No box selected")
+                        color: Theme.subtle
+                        font.pixelSize: Theme.fontSize - 2
+                    }
+                    Text {
+                        objectName: "ShownNumber"
+                        Layout.fillWidth: true
+                        text: page.number ? page.number.NumberString : ""
+                        wrapMode: Text.WrapAnywhere
+                        horizontalAlignment: Text.AlignRight
+                        font.family: Theme.monoFamily
+                        font.pixelSize: Theme.numberFontSize
+                        color: page.number && page.number.HasMessage ? Theme.message : Theme.palette.text
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+            }
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: page.wide ? 2 : 1
+                rowSpacing: Theme.spacing
+                columnSpacing: Theme.margin * 3
+
+                BitPad1 { objectName: "BitPadA_0_0"; padIndex: 0; enabled: NumberTypeViewer.Int64Enabeld; Layout.fillWidth: true }
+                BitPad1 { objectName: "BitPadA_0_1"; padIndex: 1; enabled: NumberTypeViewer.Int64Enabeld; Layout.fillWidth: true }
+                BitPad1 { objectName: "BitPadA_1_0"; padIndex: 2; enabled: NumberTypeViewer.Int64Enabeld; Layout.fillWidth: true }
+                BitPad1 { objectName: "BitPadA_1_1"; padIndex: 3; enabled: NumberTypeViewer.Int64Enabeld; Layout.fillWidth: true }
+                BitPad1 { objectName: "BitPadB_0"; padIndex: 4; enabled: NumberTypeViewer.Int32Enabeld; Layout.fillWidth: true }
+                BitPad1 { objectName: "BitPadB_1"; padIndex: 5; enabled: NumberTypeViewer.Int32Enabeld; Layout.fillWidth: true }
+                BitPad1 { objectName: "BitPadC_0"; padIndex: 6; enabled: NumberTypeViewer.Int16Enabeld; Layout.fillWidth: true }
+                BitPad1 { objectName: "BitPadC_1"; padIndex: 7; Layout.fillWidth: true }
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+// The page's fifteen keyboard accelerators. Backspace, Escape and the three clipboard keys follow
+// IsKeyEnabled, so that the text boxes of the other pages keep them; the function keys are always
+// on. F7, F8 and every combination with Alt or Shift have no accelerator and change nothing.
+import QtQuick
+import Radix
+
+Item {
+    id: shortcuts
+
+    component Accelerator: Shortcut {
+        required property int key
+        property int modifiers: Qt.NoModifier
+        context: Qt.WindowShortcut
+        onActivated: MainPage.KeyboardAcceleratorMain_Invoked(key, modifiers)
+    }
+
+    Accelerator { sequence: "Backspace"; key: Qt.Key_Backspace; enabled: GlobalShortCutKeyViewer.IsKeyEnabled }
+    Accelerator { sequence: "Esc"; key: Qt.Key_Escape; enabled: GlobalShortCutKeyViewer.IsKeyEnabled }
+    Accelerator { sequence: "F1"; key: Qt.Key_F1 }
+    Accelerator { sequence: "F2"; key: Qt.Key_F2 }
+    Accelerator { sequence: "F3"; key: Qt.Key_F3 }
+    Accelerator { sequence: "F4"; key: Qt.Key_F4 }
+    Accelerator { sequence: "F5"; key: Qt.Key_F5 }
+    Accelerator { sequence: "F6"; key: Qt.Key_F6 }
+    Accelerator { sequence: "F9"; key: Qt.Key_F9 }
+    Accelerator { sequence: "F10"; key: Qt.Key_F10 }
+    Accelerator { sequence: "F11"; key: Qt.Key_F11 }
+    Accelerator { sequence: "F12"; key: Qt.Key_F12 }
+    Accelerator { sequence: "Ctrl+C"; key: Qt.Key_C; modifiers: Qt.ControlModifier; enabled: GlobalShortCutKeyViewer.IsKeyEnabled }
+    Accelerator { sequence: "Ctrl+V"; key: Qt.Key_V; modifiers: Qt.ControlModifier; enabled: GlobalShortCutKeyViewer.IsKeyEnabled }
+    Accelerator { sequence: "Ctrl+X"; key: Qt.Key_X; modifiers: Qt.ControlModifier; enabled: GlobalShortCutKeyViewer.IsKeyEnabled }
+}

@@ -1,0 +1,88 @@
+// The input buttons: the sixteen digits (a digit outside the selected box's radix is disabled)
+// and the thirteen operators between the selected box and its partner.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Radix
+
+GridLayout {
+    id: keypad
+
+    // Eight columns: the digits as a 4 x 4 block, the operators beside them.
+    columns: 8
+    rowSpacing: 2
+    columnSpacing: 2
+
+    component KeyButton: Button {
+        required property string spoken
+        property string key: ""
+        focusPolicy: Qt.TabFocus
+        Layout.fillWidth: true
+        Layout.minimumWidth: 30
+        Layout.preferredWidth: 48
+        Layout.preferredHeight: Theme.touch
+        padding: 2
+        Accessible.name: spoken
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: key.length > 0 ? qsTr("%1 (key %2)").arg(spoken).arg(key) : spoken
+    }
+
+    component Digit: KeyButton {
+        required property int digit
+        readonly property string glyph: "0123456789ABCDEF"[digit]
+        objectName: "Button_Input_" + glyph
+        text: glyph
+        font.family: Theme.monoFamily
+        font.pixelSize: Theme.fontSize + 2
+        spoken: qsTr("Digit %1").arg(glyph)
+        key: glyph
+        enabled: digit < 2 ? GlobalShortCutKeyViewer.IsKeyEnabled
+               : digit < 8 ? GlobalShortCutKeyViewer.OctEnabled
+               : digit < 10 ? GlobalShortCutKeyViewer.DecEnabled
+               : GlobalShortCutKeyViewer.HexEnabled
+    }
+
+    component Operator: KeyButton {
+        required property string op
+        objectName: "Button_Input_" + op
+        enabled: GlobalShortCutKeyViewer.OpEnabled
+        font.pixelSize: text.length > 2 ? Theme.fontSize - 2 : Theme.fontSize + 2
+    }
+
+    Digit { digit: 12; onClicked: MainPage.Button_Input_C_Click() }
+    Digit { digit: 13; onClicked: MainPage.Button_Input_D_Click() }
+    Digit { digit: 14; onClicked: MainPage.Button_Input_E_Click() }
+    Digit { digit: 15; onClicked: MainPage.Button_Input_F_Click() }
+    Operator { op: "Add"; text: "+"; spoken: qsTr("Add"); key: "+"; onClicked: MainPage.Button_Input_Add_Click() }
+    Operator { op: "Sub"; text: "−"; spoken: qsTr("Subtract"); key: "-"; onClicked: MainPage.Button_Input_Sub_Click() }
+    Operator { op: "Mul"; text: "×"; spoken: qsTr("Multiply"); key: "*"; onClicked: MainPage.Button_Input_Mul_Click() }
+    Operator { op: "Div"; text: "÷"; spoken: qsTr("Divide"); key: "/"; onClicked: MainPage.Button_Input_Div_Click() }
+
+    Digit { digit: 8; onClicked: MainPage.Button_Input_8_Click() }
+    Digit { digit: 9; onClicked: MainPage.Button_Input_9_Click() }
+    Digit { digit: 10; onClicked: MainPage.Button_Input_A_Click() }
+    Digit { digit: 11; onClicked: MainPage.Button_Input_B_Click() }
+    Operator { op: "Mod"; text: "mod"; spoken: qsTr("Remainder"); key: "%"; onClicked: MainPage.Button_Input_Mod_Click() }
+    Operator { op: "And"; text: "and"; spoken: qsTr("And"); key: "&"; onClicked: MainPage.Button_Input_And_Click() }
+    Operator { op: "Or"; text: "or"; spoken: qsTr("Or"); key: "|"; onClicked: MainPage.Button_Input_Or_Click() }
+    Operator { op: "Xor"; text: "xor"; spoken: qsTr("Exclusive or"); key: "^"; onClicked: MainPage.Button_Input_Xor_Click() }
+
+    Digit { digit: 4; onClicked: MainPage.Button_Input_4_Click() }
+    Digit { digit: 5; onClicked: MainPage.Button_Input_5_Click() }
+    Digit { digit: 6; onClicked: MainPage.Button_Input_6_Click() }
+    Digit { digit: 7; onClicked: MainPage.Button_Input_7_Click() }
+    Operator { op: "Shl"; text: "shl"; spoken: qsTr("Shift left"); onClicked: MainPage.Button_Input_Shl_Click() }
+    Operator { op: "Shr"; text: "shr"; spoken: qsTr("Shift right"); onClicked: MainPage.Button_Input_Shr_Click() }
+    Operator { op: "Sar"; text: "sar"; spoken: qsTr("Arithmetic shift right"); onClicked: MainPage.Button_Input_Sar_Click() }
+    Item { Layout.fillWidth: true; Layout.preferredWidth: 48 }
+
+    Digit { digit: 0; onClicked: MainPage.Button_Input_0_Click() }
+    Digit { digit: 1; onClicked: MainPage.Button_Input_1_Click() }
+    Digit { digit: 2; onClicked: MainPage.Button_Input_2_Click() }
+    Digit { digit: 3; onClicked: MainPage.Button_Input_3_Click() }
+    Operator { op: "Rol"; text: "rol"; spoken: qsTr("Rotate left"); onClicked: MainPage.Button_Input_Rol_Click() }
+    Operator { op: "Ror"; text: "ror"; spoken: qsTr("Rotate right"); onClicked: MainPage.Button_Input_Ror_Click() }
+    Item { Layout.fillWidth: true; Layout.preferredWidth: 48 }
+    Item { Layout.fillWidth: true; Layout.preferredWidth: 48 }
+}

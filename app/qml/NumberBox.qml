@@ -1,0 +1,222 @@
+// One of the four number boxes: the radix toggles, the number's text and, on the selected box, its
+// own buttons (maximum, minimum, negate, complement, backspace, clear). A tap anywhere on the box
+// selects it; the context menu (right button or a long press) copies, cuts and pastes.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Radix
+
+NumberBoxBase {
+    id: box
+
+    readonly property bool hasMessage: box.Number ? box.Number.HasMessage : false
+    readonly property string radixName: box.Hex ? "HEX" : box.Oct ? "OCT" : box.Bin ? "BIN" : "DEC"
+    // A box that is not selected may draw as one line (its radix as a label beside the number);
+    // the selected one always shows its radix toggles and buttons.
+    property bool compactWhenIdle: false
+    readonly property bool compact: compactWhenIdle && !Selected
+    property alias numberBlock: numberBlock
+    property alias menu: menu
+
+    objectName: "NumberBox" + box.ListIndex
+    implicitWidth: 280
+    implicitHeight: column.implicitHeight + 2 * column.anchors.margins
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: qsTr("Number box %1, %2, %3").arg(box.ListIndex + 1).arg(box.radixName)
+                     .arg(box.Number ? box.Number.NumberString : "")
+    Accessible.selected: box.Selected
+
+    component RadixToggle: Button {
+        id: toggle
+        required property string name
+        required property bool on
+        required property string key
+        required property string spoken
+        objectName: name
+        checkable: true
+        checked: on
+        flat: !on
+        focusPolicy: Qt.TabFocus
+        implicitHeight: Theme.compact
+        Layout.fillWidth: true
+        Layout.minimumWidth: 40
+        Layout.maximumWidth: 72
+        font.pixelSize: Theme.fontSize - 2
+        Accessible.name: spoken
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("%1 (%2)").arg(spoken).arg(key)
+        onToggled: {
+            const wanted = checked
+            checked = Qt.binding(() => toggle.on)
+            box.SetToggleChecked(name, wanted)
+            box.ToggleButton_Click()
+        }
+    }
+
+    component BoxButton: Button {
+        required property string spoken
+        property string key: ""
+        focusPolicy: Qt.TabFocus
+        implicitHeight: Theme.touch
+        Layout.fillWidth: true
+        Layout.minimumWidth: 36
+        Layout.preferredWidth: 44
+        Accessible.name: spoken
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: key.length > 0 ? qsTr("%1 (%2)").arg(spoken).arg(key) : spoken
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 4
+        color: box.Selected ? Theme.selection : Theme.palette.base
+        border.color: box.activeFocus ? Theme.palette.highlight : box.Selected ? Theme.selectionBorder : Theme.frame
+        border.width: box.Selected || box.activeFocus ? 2 : 1
+    }
+
+    TapHandler {
+        onTapped: box.UserControl_Tapped()
+        onLongPressed: box.openMenu()
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: box.openMenu()
+    }
+    Keys.onSpacePressed: box.UserControl_Tapped()
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: box.compact ? 3 : Theme.margin
+        spacing: Theme.spacing
+
+        RowLayout {
+            Layout.fillWidth: true
+            visible: !box.compact
+            spacing: 2
+            Label {
+                text: "nb" + (box.ListIndex + 1)
+                color: Theme.subtle
+                font.pixelSize: Theme.fontSize - 2
+                Layout.preferredWidth: 30
+                Accessible.ignored: true
+            }
+            RadixToggle { name: "TBHex"; text: "HEX"; on: box.Hex; key: "F9"; spoken: qsTr("Hexadecimal") }
+            RadixToggle { name: "TBDec"; text: "DEC"; on: box.Dec; key: "F10"; spoken: qsTr("Decimal") }
+            RadixToggle { name: "TBOct"; text: "OCT"; on: box.Oct; key: "F11"; spoken: qsTr("Octal") }
+            RadixToggle { name: "TBBin"; text: "BIN"; on: box.Bin; key: "F12"; spoken: qsTr("Binary") }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            Label {
+                visible: box.compact
+                text: "nb" + (box.ListIndex + 1) + " " + box.radixName
+                color: Theme.subtle
+                font.pixelSize: Theme.fontSize - 2
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: 3
+                Accessible.ignored: true
+            }
+        TextEdit {
+            id: numberBlock
+            objectName: "NumberBlock"
+            Layout.fillWidth: true
+            Layout.minimumHeight: Theme.compact - 4
+            text: box.Number ? box.Number.NumberString : ""
+            readOnly: true
+            selectByMouse: true
+            persistentSelection: true
+            wrapMode: TextEdit.WrapAnywhere
+            horizontalAlignment: TextEdit.AlignRight
+            verticalAlignment: TextEdit.AlignVCenter
+            font.family: Theme.monoFamily
+            font.pixelSize: Theme.numberFontSize
+            color: box.hasMessage ? Theme.message : Theme.palette.text
+            selectionColor: Theme.palette.highlight
+            selectedTextColor: Theme.palette.highlightedText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            onSelectedTextChanged: if (selectedText.length > 0) box.NumberBlock_SelectionChanged()
+
+            // The box's own clipboard keys while its text has the focus: a selected part copies
+            // just that part, otherwise the whole number in the box's radix.
+            Keys.onPressed: event => {
+                if (event.matches(StandardKey.Copy)) {
+                    box.MenuFlyoutItemCopy_Click(selectedText, length)
+                } else if (event.matches(StandardKey.Cut)) {
+                    box.MenuFlyoutItemCut_Click(selectedText.length, length)
+                } else if (event.matches(StandardKey.Paste)) {
+                    box.MenuFlyoutItemPaste_Click()
+                } else if (event.matches(StandardKey.SelectAll)) {
+                    selectAll()
+                } else {
+                    return
+                }
+                event.accepted = true
+            }
+        }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            visible: box.Selected
+            spacing: 2
+            BoxButton { objectName: "ButtonMax"; text: "max"; spoken: qsTr("Maximum"); key: ";"; onClicked: box.ButtonMax_Click() }
+            BoxButton { objectName: "ButtonMin"; text: "min"; spoken: qsTr("Minimum"); key: "'"; onClicked: box.ButtonMin_Click() }
+            BoxButton {
+                objectName: "ButtonNeg"; text: "±"; spoken: qsTr("Negate"); key: "N"
+                enabled: box.Number ? box.Number.NegEnabled && box.Number.CanOperated : false
+                onClicked: box.ButtonNeg_Click()
+            }
+            BoxButton {
+                objectName: "ButtonNot"; text: "not"; spoken: qsTr("Complement"); key: "~"
+                enabled: box.Number ? box.Number.CanOperated : false
+                onClicked: box.ButtonNot_Click()
+            }
+            BoxButton { objectName: "ButtonBksp"; text: "⌫"; spoken: qsTr("Backspace"); key: qsTr("Backspace"); onClicked: box.ButtonBksp_Click() }
+            BoxButton { objectName: "ButtonClr"; text: "C"; spoken: qsTr("Clear"); key: qsTr("Esc"); onClicked: box.ButtonClr_Click() }
+        }
+    }
+
+    // Drags of this box onto other targets, and drops of numbers onto it.
+    BoxDragDrop {
+        box: box.Model
+    }
+
+    function openMenu() {
+        menu.popup()
+    }
+
+    Menu {
+        id: menu
+        objectName: "NumberBoxMenu"
+        onAboutToShow: buttonCut.enabled = box.MenuFlyout_Opening(numberBlock.selectedText.length, numberBlock.length)
+        MenuItem {
+            id: buttonCut
+            objectName: "ButtonCut"
+            text: qsTr("Cut")
+            onTriggered: box.MenuFlyoutItemCut_Click(numberBlock.selectedText.length, numberBlock.length)
+        }
+        MenuItem {
+            objectName: "ButtonCopy"
+            text: qsTr("Copy")
+            onTriggered: box.MenuFlyoutItemCopy_Click(numberBlock.selectedText, numberBlock.length)
+        }
+        MenuItem {
+            objectName: "ButtonPaste"
+            text: qsTr("Paste")
+            onTriggered: box.MenuFlyoutItemPaste_Click()
+        }
+        MenuItem {
+            objectName: "ButtonSelectAll"
+            text: qsTr("Select all")
+            onTriggered: numberBlock.selectAll()
+        }
+    }
+}

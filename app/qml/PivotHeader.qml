@@ -1,0 +1,98 @@
+// The pivot's header, on every page: the number type buttons and the page tabs. On a narrow
+// window the buttons sit above the tabs, on a wide one beside them.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Radix
+
+ToolBar {
+    id: header
+
+    property int currentIndex: 0
+    readonly property bool wide: width >= 560
+
+    signal tabClicked(int index)
+
+    padding: 0
+
+    GridLayout {
+        anchors.fill: parent
+        columns: header.wide ? 2 : 1
+        rowSpacing: 0
+        columnSpacing: Theme.spacing
+
+        RowLayout {
+            Layout.fillWidth: !header.wide
+            Layout.margins: Theme.spacing
+            Layout.row: header.wide ? 0 : 0
+            Layout.column: header.wide ? 1 : 0
+            spacing: Theme.spacing
+
+            Label {
+                Layout.fillWidth: true
+                visible: !header.wide
+                text: qsTr("Radix")
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            Button {
+                id: signedButton
+                objectName: "ButtonNumberSigned"
+                Layout.preferredWidth: Math.max(64, implicitWidth)
+                Layout.preferredHeight: Theme.touch
+                text: NumberTypeViewer.Signed
+                font.family: Theme.monoFamily
+                focusPolicy: Qt.TabFocus
+                Accessible.name: NumberTypeViewer.Signed === "INT" ? qsTr("Signed, switch to unsigned")
+                                                                    : qsTr("Unsigned, switch to signed")
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: qsTr("Signed or unsigned (F5)")
+                onClicked: MainPage.ButtonNumberSigned_Click()
+            }
+            Button {
+                id: sizeButton
+                objectName: "ButtonNumberSize"
+                Layout.preferredWidth: Math.max(64, implicitWidth)
+                Layout.preferredHeight: Theme.touch
+                text: NumberTypeViewer.Size
+                font.family: Theme.monoFamily
+                focusPolicy: Qt.TabFocus
+                Accessible.name: qsTr("Width %1 bits, switch width").arg(NumberTypeViewer.Size)
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: qsTr("Width in bits (F6)")
+                onClicked: MainPage.ButtonNumberSize_Click()
+            }
+        }
+
+        TabBar {
+            id: tabs
+            objectName: "PivotTabs"
+            Layout.fillWidth: true
+            Layout.row: header.wide ? 0 : 1
+            Layout.column: 0
+            currentIndex: header.currentIndex
+            Repeater {
+                model: [qsTr("Boxes"), qsTr("Bits"), qsTr("Text"), qsTr("Expr"), qsTr("Vars")]
+                TabButton {
+                    required property int index
+                    required property string modelData
+                    objectName: "PivotTab" + index
+                    text: modelData
+                    implicitHeight: Theme.touch
+                    leftPadding: 2
+                    rightPadding: 2
+                    focusPolicy: Qt.TabFocus
+                    Accessible.name: [qsTr("Number boxes"), qsTr("Bit pads"), qsTr("Text converter"),
+                                      qsTr("Expression"), qsTr("Variables")][index]
+                    onClicked: header.tabClicked(index)
+                    // A number dragged over the tab opens its page, to be dropped there.
+                    TabDragSwitch {
+                        onActivated: header.tabClicked(index)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,26 @@
+// Sizes and colours shared by the page and its controls. Colours come from the platform's
+// palette, so a dark desktop theme gives a dark calculator.
+pragma Singleton
+import QtQuick
+import Radix
+
+QtObject {
+    readonly property SystemPalette palette: SystemPalette { colorGroup: SystemPalette.Active }
+    readonly property bool dark: palette.window.hslLightness < 0.5
+
+    // A finger is about 9 mm wide; 40 device-independent pixels stay above that at 96 dpi.
+    readonly property int touch: 40
+    readonly property int compact: 32
+    readonly property int spacing: 4
+    readonly property int margin: 6
+    readonly property int fontSize: 14
+    readonly property int numberFontSize: 18
+    readonly property string monoFamily: MainPage.FixedFontFamily
+
+    readonly property color selection: dark ? Qt.rgba(0.30, 0.55, 0.95, 0.30) : Qt.rgba(0.15, 0.40, 0.85, 0.14)
+    readonly property color selectionBorder: dark ? "#6fa0f0" : "#2a66c8"
+    readonly property color message: dark ? "#ff8a80" : "#b3261e"
+    readonly property color subtle: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
+    readonly property color frame: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.22)
+    readonly property color bitOn: dark ? "#3d6fd6" : "#2a66c8"
+}
