@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
@@ -34,11 +35,14 @@ using CalcHelper::UnionNumber;
 void AppendUtf16(std::string_view in, std::u16string& out) {
     const auto* s = reinterpret_cast<const unsigned char*>(in.data());
     const std::size_t n = in.size();
+    const std::size_t base = out.size();
+    out.resize(base + n); // one UTF-16 unit per byte at most
+    char16_t* o = out.data() + base;
     std::size_t i = 0;
     while (i < n) {
         const unsigned b = s[i];
         if (b < 0x80) {
-            out.push_back(static_cast<char16_t>(b));
+            *o++ = (static_cast<char16_t>(b));
             ++i;
             continue;
         }
@@ -59,7 +63,7 @@ void AppendUtf16(std::string_view in, std::u16string& out) {
             if (b == 0xF0) lo = 0x90;
             if (b == 0xF4) hi = 0x8F;
         } else {
-            out.push_back(u'\uFFFD');
+            *o++ = (u'\uFFFD');
             ++i;
             continue;
         }
@@ -75,19 +79,20 @@ void AppendUtf16(std::string_view in, std::u16string& out) {
             cp = (cp << 6) | (s[j] & 0x3F);
         }
         if (!ok) {
-            out.push_back(u'\uFFFD');
+            *o++ = (u'\uFFFD');
             i = j; // the maximal subpart that was valid so far is replaced by one U+FFFD
             continue;
         }
         if (cp < 0x10000) {
-            out.push_back(static_cast<char16_t>(cp));
+            *o++ = (static_cast<char16_t>(cp));
         } else {
             cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+            *o++ = (static_cast<char16_t>(0xD800 + (cp >> 10)));
+            *o++ = (static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
         }
         i = j;
     }
+    out.resize(static_cast<std::size_t>(o - out.data()));
 }
 
 std::u16string ToUtf16(std::string_view in) {
@@ -97,61 +102,118 @@ std::u16string ToUtf16(std::string_view in) {
     return out;
 }
 
-// Appends the UTF-8 form of UTF-16 text; an unpaired surrogate becomes U+FFFD.
-void AppendUtf8(std::u16string_view in, std::string& out) {
+// Standard output through one large buffer; bytes are written in place, with room made first.
+class Output {
+public:
+    Output() : _buf(kSize) {}
+    ~Output() { Flush(); }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    // Room for n more bytes at Cursor().
+    char* Room(std::size_t n) {
+        if (static_cast<std::size_t>(_buf.size() - _used) < n) {
+            Flush();
+            if (_buf.size() < n) _buf.resize(n);
+        }
+        return _buf.data() + _used;
+    }
+    void Advance(char* end) { _used = static_cast<std::size_t>(end - _buf.data()); }
+    void Put(std::string_view s) {
+        char* p = Room(s.size());
+        std::memcpy(p, s.data(), s.size());
+        Advance(p + s.size());
+    }
+    void Put(char c) {
+        char* p = Room(1);
+        *p = c;
+        Advance(p + 1);
+    }
+    // Drops trailing blanks of what is buffered.
+    void TrimBlanks() {
+        while (_used > 0 && _buf[_used - 1] == ' ') --_used;
+    }
+    void Flush() {
+        if (_used > 0) std::fwrite(_buf.data(), 1, _used, stdout);
+        _used = 0;
+    }
+
+private:
+    static constexpr std::size_t kSize = 1 << 20;
+    std::vector<char> _buf;
+    std::size_t _used = 0;
+};
+
+// Writes the UTF-8 form of UTF-16 text; an unpaired surrogate becomes U+FFFD. At most 3 bytes per
+// UTF-16 unit.
+char* WriteUtf8(std::u16string_view in, char* out) {
     for (std::size_t i = 0; i < in.size(); ++i) {
         std::uint32_t cp = in[i];
+        if (cp < 0x80) {
+            *out++ = static_cast<char>(cp);
+            continue;
+        }
         if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < in.size() && in[i + 1] >= 0xDC00 && in[i + 1] <= 0xDFFF) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (in[i + 1] - 0xDC00);
             ++i;
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
             cp = 0xFFFD;
         }
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        if (cp < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (cp >> 6));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
         } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+            *out++ = static_cast<char>(0xE0 | (cp >> 12));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
         } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+            *out++ = static_cast<char>(0xF0 | (cp >> 18));
+            *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
         }
     }
+    return out;
 }
 
-// A JSON string: quotation marks, backslashes and control characters escaped.
-void AppendJsonString(std::u16string_view in, std::string& out) {
+void PutUtf8(Output& out, std::u16string_view text) {
+    char* p = out.Room(3 * text.size());
+    out.Advance(WriteUtf8(text, p));
+}
+
+// A JSON string: quotation marks, backslashes and control characters escaped (at most 6 bytes per
+// UTF-16 unit).
+void PutJsonString(Output& out, std::u16string_view in) {
     static constexpr char kHex[] = "0123456789abcdef";
-    out.push_back('"');
+    char* p = out.Room(6 * in.size() + 2);
+    *p++ = '"';
     std::size_t from = 0;
     for (std::size_t i = 0; i <= in.size(); ++i) {
         const bool atEnd = i == in.size();
         const char16_t c = atEnd ? 0 : in[i];
         if (!atEnd && c >= 0x20 && c != u'"' && c != u'\\') continue;
-        AppendUtf8(in.substr(from, i - from), out);
+        p = WriteUtf8(in.substr(from, i - from), p);
         from = i + 1;
         if (atEnd) break;
+        *p++ = '\\';
         switch (c) {
-        case u'"': out += "\\\""; break;
-        case u'\\': out += "\\\\"; break;
-        case u'\n': out += "\\n"; break;
-        case u'\r': out += "\\r"; break;
-        case u'\t': out += "\\t"; break;
-        case u'\b': out += "\\b"; break;
-        case u'\f': out += "\\f"; break;
+        case u'"': *p++ = '"'; break;
+        case u'\\': *p++ = '\\'; break;
+        case u'\n': *p++ = 'n'; break;
+        case u'\r': *p++ = 'r'; break;
+        case u'\t': *p++ = 't'; break;
+        case u'\b': *p++ = 'b'; break;
+        case u'\f': *p++ = 'f'; break;
         default:
-            out += "\\u00";
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 15]);
+            *p++ = 'u';
+            *p++ = '0';
+            *p++ = '0';
+            *p++ = kHex[c >> 4];
+            *p++ = kHex[c & 15];
         }
     }
-    out.push_back('"');
+    *p++ = '"';
+    out.Advance(p);
 }
 
 // ---- Variables ----
@@ -238,10 +300,7 @@ void SetType(int size, bool isSigned) {
 
 class Printer {
 public:
-    explicit Printer(bool json) : _json(json) { _out.reserve(kFlushAt + 4096); }
-    ~Printer() { Flush(); }
-    Printer(const Printer&) = delete;
-    Printer& operator=(const Printer&) = delete;
+    explicit Printer(bool json) : _json(json) {}
 
     // Shows one result; returns true when it is a value without message.
     bool Show(std::u16string_view expr, const ExpNumber& r) {
@@ -249,30 +308,21 @@ public:
         if (_json) ShowJson(expr, r);
         else ShowText();
         ++_shown;
-        if (_out.size() >= kFlushAt) Flush();
         return r.Message() == nullptr;
     }
 
-    void Flush() {
-        if (!_out.empty()) std::fwrite(_out.data(), 1, _out.size(), stdout);
-        _out.clear();
-    }
+    void Flush() { _out.Flush(); }
 
 private:
-    static constexpr std::size_t kFlushAt = 1 << 16;
-
-    void Line(const char* label, const std::u16string& value) {
-        _out += label;
-        if (value.empty()) {
-            while (!_out.empty() && _out.back() == ' ') _out.pop_back(); // no trailing blanks
-        } else {
-            AppendUtf8(value, _out);
-        }
-        _out.push_back('\n');
+    void Line(std::string_view label, const std::u16string& value) {
+        _out.Put(label);
+        if (value.empty()) _out.TrimBlanks(); // no trailing blanks
+        else PutUtf8(_out, value);
+        _out.Put('\n');
     }
 
     void ShowText() {
-        if (_shown > 0) _out.push_back('\n');
+        if (_shown > 0) _out.Put('\n');
         Line("Hex    ", _forms.Hex);
         Line("INT    ", _forms.INT);
         Line("UINT   ", _forms.UINT);
@@ -282,36 +332,37 @@ private:
         Line("OCT    ", _forms.OCT);
     }
 
-    void Field(const char* key, const std::u16string& value) {
-        _out += ", \"";
-        _out += key;
-        _out += "\": ";
-        AppendJsonString(value, _out);
+    void Field(std::string_view key, const std::u16string& value) {
+        _out.Put(key);
+        PutJsonString(_out, value);
     }
 
     void ShowJson(std::u16string_view expr, const ExpNumber& r) {
-        _out += "{\"expr\": ";
-        AppendJsonString(expr, _out);
-        _out += ", \"message\": ";
-        if (r.Message() == nullptr) _out += "null";
-        else AppendJsonString(r.Message(), _out);
-        _out += ", \"raw\": \"";
+        _out.Put("{\"expr\": ");
+        PutJsonString(_out, expr);
+        _out.Put(", \"message\": ");
+        if (r.Message() == nullptr) _out.Put("null");
+        else PutJsonString(_out, r.Message());
         static constexpr char kHex[] = "0123456789ABCDEF";
         const std::uint64_t raw = r.ValueBuffer().UInt64();
-        for (int shift = 60; shift >= 0; shift -= 4) _out.push_back(kHex[(raw >> shift) & 15]);
-        _out.push_back('"');
-        Field("Hex", _forms.Hex);
-        Field("INT", _forms.INT);
-        Field("UINT", _forms.UINT);
-        Field("FLOAT", _forms.FLOAT);
-        Field("DOUBLE", _forms.DOUBLE);
-        Field("OCT", _forms.OCT);
-        Field("BIN", _forms.BIN);
-        _out += "}\n";
+        char* p = _out.Room(11 + 16 + 1);
+        std::memcpy(p, ", \"raw\": \"", 10);
+        p += 10;
+        for (int shift = 60; shift >= 0; shift -= 4) *p++ = kHex[(raw >> shift) & 15];
+        *p++ = '"';
+        _out.Advance(p);
+        Field(", \"Hex\": ", _forms.Hex);
+        Field(", \"INT\": ", _forms.INT);
+        Field(", \"UINT\": ", _forms.UINT);
+        Field(", \"FLOAT\": ", _forms.FLOAT);
+        Field(", \"DOUBLE\": ", _forms.DOUBLE);
+        Field(", \"OCT\": ", _forms.OCT);
+        Field(", \"BIN\": ", _forms.BIN);
+        _out.Put("}\n");
     }
 
     bool _json;
-    std::string _out;
+    Output _out;
     ResultForms _forms;
     std::size_t _shown = 0;
 };

@@ -22,21 +22,27 @@ using namespace CalcOperators;
 
 // ---- Reused storage ----
 
-// A token with the answers the engine asks of it on every step, read once when it is stored.
+// A token with the answers the engine asks of it on every step, read once when it is stored. The
+// answers are packed into one 64-bit word so that a slot is two machine words, written and copied
+// whole.
 struct Slot {
     const ICalcToken* token;
-    TokenType type;
-    std::int32_t precedence; // operators only
-    std::int32_t operands;
+    std::uint64_t meta; // kind | precedence << 8 | operand count << 16
 
-    static Slot Of(const ICalcToken& t) {
-        return {&t, t.TType(), static_cast<std::int32_t>(t.ValueBuffer().Int64()), t.OperandCount()};
+    static constexpr std::uint64_t Pack(TokenType type, std::int64_t precedence, int operands) {
+        return static_cast<std::uint64_t>(type) | (static_cast<std::uint64_t>(precedence & 0xFF) << 8) |
+               (static_cast<std::uint64_t>(operands) << 16);
     }
+    static Slot Of(const ICalcToken& t) { return {&t, Pack(t.TType(), t.ValueBuffer().Int64(), t.OperandCount())}; }
     template <typename Token>
     static constexpr Slot Of() {
-        return {&Token::Default(), Token::kType, Token::kPrecedence, Token::kOperandCount};
+        return {&Token::Default(), Pack(Token::kType, Token::kPrecedence, Token::kOperandCount)};
     }
-    static Slot Number(const ExpNumber& n) { return {&n, TokenType::Empty, 0, 0}; }
+    static Slot Number(const ExpNumber& n) { return {&n, Pack(TokenType::Empty, 0, 0)}; }
+
+    TokenType Type() const { return static_cast<TokenType>(meta & 0xFF); }
+    int Precedence() const { return static_cast<int>((meta >> 8) & 0xFF); }
+    int Operands() const { return static_cast<int>(meta >> 16); }
 };
 
 // The operator stack while scanning, the operand stack while evaluating.
@@ -131,7 +137,7 @@ void AddOperatorToStack(const Slot& op, bool unary) {
     if (!unary) {
         while (!s_stack.empty()) {
             const Slot& top = s_stack.back();
-            if (top.type != TokenType::Operator || top.precedence < op.precedence) break;
+            if (top.Type() != TokenType::Operator || top.Precedence() < op.Precedence()) break;
             s_queue.push_back(top);
             s_stack.pop_back();
         }
@@ -150,13 +156,13 @@ void ProcessRightBracket() {
     while (!s_stack.empty()) {
         const Slot top = s_stack.back();
         s_stack.pop_back();
-        if (top.type == TokenType::LeftBracket) {
+        if (top.Type() == TokenType::LeftBracket) {
             atBracket = true;
             break;
         }
         s_queue.push_back(top);
     }
-    if (atBracket && !s_stack.empty() && s_stack.back().type == TokenType::Function) {
+    if (atBracket && !s_stack.empty() && s_stack.back().Type() == TokenType::Function) {
         s_queue.push_back(s_stack.back());
         s_stack.pop_back();
     }
@@ -770,7 +776,7 @@ bool ProcessState41(ParseContent& c) {
     case u'%': Push<OperatorMod>(); break;
     case u'(': Push<OperatorMul>(); Open(); break;
     case u',': // the next argument: operators down to the bracket of the call go to the queue
-        while (!s_stack.empty() && s_stack.back().type != TokenType::LeftBracket) {
+        while (!s_stack.empty() && s_stack.back().Type() != TokenType::LeftBracket) {
             s_queue.push_back(s_stack.back());
             s_stack.pop_back();
         }
@@ -989,18 +995,18 @@ const ExpNumber& CalcCore(ParseContent& c) {
     while (!s_stack.empty()) {
         const Slot top = s_stack.back();
         s_stack.pop_back();
-        if (top.type == TokenType::LeftBracket) return ExpNumber::Empty; // an unclosed "("
+        if (top.Type() == TokenType::LeftBracket) return ExpNumber::Empty; // an unclosed "("
         s_queue.push_back(top);
     }
     if (s_queue.empty()) return ExpNumber::Empty;
 
     // The operand stack reuses s_stack.
     for (const Slot& t : s_queue) {
-        if (t.type == TokenType::Empty) {
+        if (t.Type() == TokenType::Empty) {
             s_stack.push_back(t);
             continue;
         }
-        const int n = t.operands;
+        const int n = t.Operands();
         if (static_cast<std::size_t>(n) > s_stack.size()) return ExpNumber::Empty;
         if (n == 1) {
             ExpNumber& x = AsNumber(s_stack.back().token);
