@@ -1,5 +1,7 @@
 #include "DragDrop.h"
 
+#include "VariablesEditor.h"
+
 #include "expression/ExpNumber.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/ExpressionViewer.h"
@@ -168,6 +170,7 @@ bool DragDrop::VarValueDrop(QObject* source, const QStringList& keys)
     if (s == nullptr) return false;
     UseSigned64();
     Viewer::VarViewer::Instance().SetTextBoxVarValue(HexText(s->Number()->ValueBuffer()));
+    VariablesEditor::EndEvaluation();
     return true;
 }
 
@@ -178,6 +181,7 @@ bool DragDrop::VarRowDrop(QObject* varItem, QObject* source, const QStringList& 
     if (item == nullptr || s == nullptr) return false;
     UseSigned64();
     item->SetValue(ExpNumber(s->Number()->ValueBuffer()));
+    VariablesEditor::EndEvaluation();
     return true;
 }
 

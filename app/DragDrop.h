@@ -102,11 +102,11 @@ public:
     // The expression text a drop on the expression gives: "0x" and the hexadecimal digits of the
     // dropped box in the expression number type; empty when the drop is refused.
     Q_INVOKABLE QString ExpressionDropText(QObject* source, const QStringList& keys) const;
-    // A drop on the variable value box: the expression type becomes signed 64-bit and the value box
-    // shows "0x" and the dropped box's hexadecimal digits.
+    // A drop on the variable value box: the value box shows "0x" and the dropped box's hexadecimal
+    // digits as a signed 64-bit number (the type variables are evaluated in).
     Q_INVOKABLE bool VarValueDrop(QObject* source, const QStringList& keys);
-    // A drop on a variable row: the expression type becomes signed 64-bit and the variable takes the
-    // dropped box's value.
+    // A drop on a variable row: the variable takes the dropped box's value, written as a signed
+    // 64-bit number.
     Q_INVOKABLE bool VarRowDrop(QObject* varItem, QObject* source, const QStringList& keys);
 
     static DropMode ModeFor(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);

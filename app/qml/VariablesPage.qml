@@ -32,7 +32,7 @@ Item {
     // Adds or modifies the variable; the editor is empty afterwards, so no row stays marked.
     function buttonVars_Click() {
         programmatic(() => {
-            VarViewer.EditListDate()
+            VariablesEditor.EditListDate()
             listBoxVars.currentIndex = -1
         })
     }
@@ -69,7 +69,20 @@ Item {
 
     function textBoxVarValue_TextChanged(text) {
         if (program) return
-        VarViewer.VarValueChanged(text)
+        VariablesEditor.VarValueChanged(text)
+    }
+
+    // The view model pushes texts into the two boxes (each set, even of the same text). Its signal
+    // names begin with a capital, which handler names in markup cannot reach, so they are joined here.
+    function pushName() { textboxVarName.text = VarViewer.TextBoxVarName }
+    function pushValue() { textboxVarValue.text = VarViewer.TextBoxVarValue }
+    Component.onCompleted: {
+        VarViewer.TextBoxVarNameChanged.connect(pushName)
+        VarViewer.TextBoxVarValueChanged.connect(pushValue)
+    }
+    Component.onDestruction: {
+        VarViewer.TextBoxVarNameChanged.disconnect(pushName)
+        VarViewer.TextBoxVarValueChanged.disconnect(pushValue)
     }
 
     ColumnLayout {
@@ -90,7 +103,6 @@ Item {
                 Layout.columnSpan: page.wide ? 1 : 2
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: Theme.touch
-                text: VarViewer.TextBoxVarName
                 placeholderText: qsTr("Name")
                 font.family: Theme.monoFamily
                 selectByMouse: true
@@ -104,7 +116,6 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 2
                 Layout.preferredHeight: Theme.touch
-                text: VarViewer.TextBoxVarValue
                 placeholderText: qsTr("Value, e.g. nb1 + 1")
                 font.family: Theme.monoFamily
                 selectByMouse: true
