@@ -38,11 +38,22 @@ void CalcNumber::SetCanOperated(bool v) {
     RaisePropertyChanged("CanOperated");
     RaisePropertyChanged("NegEnabled");
     RaisePropertyChanged("NumberString");
-    if (_parent != nullptr && _parent->IsSelected()) UpdateOperators(v);
+    if (_parent != nullptr) UpdateOperators(v);
 }
 
 void CalcNumber::UpdateOperators(bool v) {
-    const bool enabled = v && !_parent->Partner().Number()->HasMessage();
+    const Tarnix::NumberBox* selected = Tarnix::NumberBox::Selected();
+    if (selected == nullptr) return;
+    bool enabled;
+    if (selected == _parent) {
+        enabled = v && !_parent->Partner().Number()->HasMessage();
+    } else if (&selected->Partner() == _parent) {
+        // The operand box of the operators: a message there must disable them too, or an operator
+        // would use the value hidden under the message.
+        enabled = v && !selected->Number()->HasMessage();
+    } else {
+        return;
+    }
     Tarnix::Viewer::GlobalShortCutKeyViewer::Instance().SetOpEnabled(enabled);
 }
 

@@ -36,7 +36,7 @@ public:
 
     bool CanOperated() const { return _canOperated; }
     // Nothing when unchanged; else stores and raises "CanOperated", "NegEnabled", "NumberString", and
-    // when this is the selected box, updates the operators' enabled state.
+    // when this is the selected box or its partner, updates the operators' enabled state.
     void SetCanOperated(bool v);
     bool NegEnabled() const { return _negEnabled && _canOperated; }
     // Stores and raises "NegEnabled" only when the flag differs.

@@ -300,7 +300,14 @@ TEST_F(CalcNumberTest, CanOperatedOfTheSelectedBoxDrivesTheOperators) {
     EXPECT_TRUE(keys.OpEnabled());
     keyRec.Take();
 
-    // A box that is not selected leaves the operators alone.
+    // The partner (box 2) becoming unusable disables them as well, and enables them again.
+    Num(1).SetCanOperated(false);
+    EXPECT_FALSE(keys.OpEnabled());
+    Num(1).SetCanOperated(true);
+    EXPECT_TRUE(keys.OpEnabled());
+    EXPECT_EQ(keyRec.Take(), (QStringList{"keys.OpEnabled", "keys.OpEnabled"}));
+
+    // A box that is neither selected nor the partner leaves the operators alone.
     Num(3).SetCanOperated(false);
     EXPECT_EQ(keyRec.Take(), QStringList{});
     EXPECT_TRUE(keys.OpEnabled());
