@@ -151,7 +151,8 @@ TEST_F(CalcOperatorsTest, IntegerArithmeticAtEveryWidthAgainstAReference) {
                 };
                 check(OperatorAdd::Default(), x + y, "add");
                 check(OperatorSub::Default(), x - y, "sub");
-                check(OperatorMul::Default(), x * y, "mul");
+                // the product of two 64-bit values can overflow a signed 128-bit integer: multiply unsigned
+                check(OperatorMul::Default(), static_cast<i128>(static_cast<unsigned __int128>(x) * static_cast<unsigned __int128>(y)), "mul");
                 check(OperatorAnd::Default(), x & y, "and");
                 check(OperatorOr::Default(), x | y, "or");
                 check(OperatorXor::Default(), x ^ y, "xor");
