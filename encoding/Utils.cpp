@@ -2,6 +2,7 @@
 
 #include "encoding/CodePageConverter.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <vector>
@@ -30,8 +31,9 @@ std::u16string& DecodedText() {
 constexpr std::int8_t kSeparator = -1;
 constexpr std::int8_t kOther = -2;
 
-constexpr std::array<std::int8_t, 128> CreateCharClasses() {
-    std::array<std::int8_t, 128> classes{};
+// One entry per ASCII character and a last one for every character above: no branch per lookup.
+constexpr std::array<std::int8_t, 129> CreateCharClasses() {
+    std::array<std::int8_t, 129> classes{};
     classes.fill(kOther);
     for (int c = '0'; c <= '9'; ++c) classes[c] = static_cast<std::int8_t>(c - '0');
     for (int c = 'A'; c <= 'F'; ++c) classes[c] = static_cast<std::int8_t>(c - 'A' + 10);
@@ -39,9 +41,48 @@ constexpr std::array<std::int8_t, 128> CreateCharClasses() {
     for (char c : {' ', '\t', '\n', '\r', ','}) classes[static_cast<unsigned char>(c)] = kSeparator;
     return classes;
 }
-constexpr std::array<std::int8_t, 128> kCharClasses = CreateCharClasses();
+constexpr std::array<std::int8_t, 129> kCharClasses = CreateCharClasses();
 
-inline int ClassOf(char16_t c) { return c < 128 ? kCharClasses[c] : kOther; }
+inline int ClassOf(char16_t c) { return kCharClasses[std::min<unsigned>(c, 128)]; }
+
+// The same classes spread over three tables, one per place of a "digit digit separator" triple,
+// so that a triple is read with three lookups and two ORs: a character out of place sets kMisfit.
+constexpr std::uint16_t kMisfit = 0x100;
+enum class Place { High, Low, Separator };
+
+constexpr std::array<std::uint16_t, 129> CreateTripleTable(Place place) {
+    std::array<std::uint16_t, 129> table{};
+    for (std::size_t c = 0; c < table.size(); ++c) {
+        const int cls = kCharClasses[c];
+        switch (place) {
+        case Place::High: table[c] = cls >= 0 ? static_cast<std::uint16_t>(cls << 4) : kMisfit; break;
+        case Place::Low: table[c] = cls >= 0 ? static_cast<std::uint16_t>(cls) : kMisfit; break;
+        case Place::Separator: table[c] = cls == kSeparator ? 0 : kMisfit; break;
+        }
+    }
+    return table;
+}
+constexpr std::array<std::uint16_t, 129> kHighPlace = CreateTripleTable(Place::High);
+constexpr std::array<std::uint16_t, 129> kLowPlace = CreateTripleTable(Place::Low);
+constexpr std::array<std::uint16_t, 129> kSeparatorPlace = CreateTripleTable(Place::Separator);
+
+// The byte of the triple at `p`, or a value with kMisfit set when it is not two digits and a
+// separator. Every character of the triple must be below 128.
+inline unsigned ReadAsciiTriple(const char16_t* p) {
+    return kHighPlace[p[0]] | kLowPlace[p[1]] | kSeparatorPlace[p[2]];
+}
+
+// Whether the 12 characters at `p` are all below 128: three 64-bit loads instead of twelve tests.
+inline bool AllAscii12(const char16_t* p) {
+    std::uint64_t w[3];
+    std::memcpy(w, p, sizeof w);
+    return ((w[0] | w[1] | w[2]) & 0xFF80FF80FF80FF80u) == 0;
+}
+
+// ReadAsciiTriple for any three characters.
+inline unsigned ReadTriple(const char16_t* p) {
+    return (p[0] | p[1] | p[2]) < 128 ? ReadAsciiTriple(p) : kMisfit;
+}
 
 enum class ReadState {
     BetweenBytes,   // before a byte or among separators
@@ -87,23 +128,48 @@ std::u16string Utils::ToHexString(const std::uint8_t* bytes, std::size_t length)
 
 std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint8_t> buffer) {
     if (buffer.size() < (str.size() + 1) / 2) return 0;
+    std::uint8_t* const out = buffer.data();
     std::size_t count = 0;
     ReadState state = ReadState::BetweenBytes;
     const char16_t* p = str.data();
     const char16_t* const end = p + str.size();
-    for (; p != end; ++p) {
+    while (p != end) {
+        if (state == ReadState::BetweenBytes) {
+            // Two digits and a separator: the form the converter writes, read three characters a
+            // step with no state to carry. Anything else falls through to the state machine.
+            while (end - p >= 12 && AllAscii12(p)) {
+                const unsigned b0 = ReadAsciiTriple(p);
+                const unsigned b1 = ReadAsciiTriple(p + 3);
+                const unsigned b2 = ReadAsciiTriple(p + 6);
+                const unsigned b3 = ReadAsciiTriple(p + 9);
+                if ((b0 | b1 | b2 | b3) & kMisfit) break;
+                // One store for four bytes, in memory order.
+                const std::uint32_t four = std::endian::native == std::endian::little
+                                               ? b0 | (b1 << 8) | (b2 << 16) | (b3 << 24)
+                                               : (b0 << 24) | (b1 << 16) | (b2 << 8) | b3;
+                std::memcpy(out + count, &four, sizeof four);
+                count += 4;
+                p += 12;
+            }
+            while (end - p >= 3) {
+                const unsigned b = ReadTriple(p);
+                if (b & kMisfit) break;
+                out[count++] = static_cast<std::uint8_t>(b);
+                p += 3;
+            }
+            while (p != end && ClassOf(*p) == kSeparator) ++p;
+            if (p == end) break;
+        }
         const char16_t c = *p;
         const int cls = ClassOf(c);
         switch (state) {
         case ReadState::BetweenBytes:
-            if (cls == kSeparator) break;
             if (cls >= 0 && end - p >= 2) {
                 // Two digits in a row make a byte, whether the first is "0" or not: the path
-                // through AfterZero or AfterHighDigit gives the same value. Taken for nearly every
-                // byte of a canonical byte string.
+                // through AfterZero or AfterHighDigit gives the same value.
                 const int low = ClassOf(p[1]);
                 if (low >= 0) {
-                    buffer[count++] = static_cast<std::uint8_t>((cls << 4) | low);
+                    out[count++] = static_cast<std::uint8_t>((cls << 4) | low);
                     ++p;
                     break;
                 }
@@ -111,15 +177,15 @@ std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint
             if (c == u'0') {
                 state = ReadState::AfterZero;
             } else if (cls >= 0) {
-                buffer[count] = static_cast<std::uint8_t>(cls << 4);
+                out[count] = static_cast<std::uint8_t>(cls << 4);
                 state = ReadState::AfterHighDigit;
             } else {
-                return 0;
+                return 0; // separators were skipped above
             }
             break;
         case ReadState::AfterZero:
             if (cls >= 0) {
-                buffer[count++] = static_cast<std::uint8_t>(cls);
+                out[count++] = static_cast<std::uint8_t>(cls);
                 state = ReadState::BetweenBytes;
             } else if (c == u'x' || c == u'X') {
                 state = ReadState::AfterPrefix;
@@ -129,15 +195,16 @@ std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint
             break;
         case ReadState::AfterPrefix:
             if (cls < 0) return 0;
-            buffer[count] = static_cast<std::uint8_t>(cls << 4);
+            out[count] = static_cast<std::uint8_t>(cls << 4);
             state = ReadState::AfterHighDigit;
             break;
         case ReadState::AfterHighDigit:
             if (cls < 0) return 0;
-            buffer[count++] |= static_cast<std::uint8_t>(cls);
+            out[count++] |= static_cast<std::uint8_t>(cls);
             state = ReadState::BetweenBytes;
             break;
         }
+        ++p;
     }
     return count; // an incomplete byte at the end is dropped
 }

@@ -129,6 +129,49 @@ std::u16string LongByteString(std::size_t length) {
     return s;
 }
 
+// A canonical byte string ("00 01 02 ...") of state.range(0) characters.
+std::u16string CanonicalByteString(std::size_t length) {
+    std::vector<std::uint8_t> bytes((length + 1) / 3 + 1);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 37);
+    std::u16string s = Utils::ToHexString(bytes.data(), bytes.size());
+    s.resize(length);
+    return s;
+}
+
+// Reading a byte string of up to 10 million characters.
+void ReadLong(benchmark::State& state, const std::u16string& byteString) {
+    std::vector<std::uint8_t> bytes((byteString.size() + 1) / 2);
+    std::size_t n = 0;
+    for (auto _ : state) {
+        n = Utils::HexStringToBytes(byteString, bytes);
+        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    if (n == 0) state.SkipWithError("the byte string did not read");
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+
+// In the form the converter writes.
+void BM_HexStringToBytesCanonicalLong(benchmark::State& state) {
+    ReadLong(state, CanonicalByteString(static_cast<std::size_t>(state.range(0))));
+}
+BENCHMARK(BM_HexStringToBytesCanonicalLong)
+    ->RangeMultiplier(2)
+    ->Range(625'000, 10'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// In a mix of the other forms.
+void BM_HexStringToBytesMixedLong(benchmark::State& state) {
+    ReadLong(state, LongByteString(static_cast<std::size_t>(state.range(0))));
+}
+BENCHMARK(BM_HexStringToBytesMixedLong)
+    ->RangeMultiplier(2)
+    ->Range(625'000, 10'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
 void BM_BytesStringEncodingLong(benchmark::State& state) {
     const Encoding& e = *FindEncoding(65001);
     const std::u16string byteString = LongByteString(static_cast<std::size_t>(state.range(0)));
@@ -165,6 +208,9 @@ BENCHMARK(BM_SeparatorsOnlyLong)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+// The byte string of 5 million characters of this text is over 40 MB: glibc serves a block that
+// large from fresh pages on every call (its mmap threshold stops growing at 32 MB), which costs
+// page faults in proportion to the size and shows as a step between the last two sizes.
 void BM_StringEncodingLong(benchmark::State& state) {
     const Encoding& e = *FindEncoding(932);
     std::u16string text = MixedText();
@@ -177,10 +223,32 @@ void BM_StringEncodingLong(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_StringEncodingLong)
-    ->Arg(312'500)
     ->Arg(625'000)
     ->Arg(1'250'000)
     ->Arg(2'500'000)
+    ->Arg(5'000'000) // 10 MB of UTF-16
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// Decoding a canonical byte string of up to 10 million characters in code page 932.
+void BM_BytesStringEncodingCanonicalLong(benchmark::State& state) {
+    const Encoding& e = *FindEncoding(932);
+    std::u16string text = MixedText();
+    const std::u16string piece = Utils::StringEncoding(e, text) + u" ";
+    std::u16string byteString;
+    byteString.reserve(static_cast<std::size_t>(state.range(0)) + piece.size());
+    while (byteString.size() < static_cast<std::size_t>(state.range(0))) byteString += piece;
+    byteString.resize(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        text = Utils::BytesStringEncoding(e, byteString);
+        benchmark::DoNotOptimize(text.data());
+    }
+    if (text.empty()) state.SkipWithError("nothing decoded");
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_BytesStringEncodingCanonicalLong)
+    ->RangeMultiplier(2)
+    ->Range(625'000, 10'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -115,6 +116,80 @@ TEST(HexStringToBytesTest, ReadsTheAcceptedFormsAndRejectsTheRest) {
         const std::size_t n = Utils::HexStringToBytes(row.input, buffer);
         buffer.resize(n);
         EXPECT_EQ(buffer, row.expected);
+    }
+}
+
+// The reading rules one character at a time, with nothing faster: the reference the reader's
+// shortcuts for long runs of two digits and a separator must agree with.
+std::vector<std::uint8_t> ReadByRules(std::u16string_view str) {
+    auto digit = [](char16_t c) -> int {
+        if (c >= u'0' && c <= u'9') return c - u'0';
+        if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+        if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+        return -1;
+    };
+    auto separator = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u','; };
+    std::vector<std::uint8_t> bytes;
+    int state = 0;
+    int high = 0;
+    for (char16_t c : str) {
+        switch (state) {
+        case 0:
+            if (separator(c)) break;
+            if (c == u'0') { state = 1; break; }
+            if (digit(c) < 0) return {};
+            high = digit(c);
+            state = 3;
+            break;
+        case 1:
+            if (c == u'x' || c == u'X') { state = 2; break; }
+            if (digit(c) < 0) return {};
+            bytes.push_back(static_cast<std::uint8_t>(digit(c)));
+            state = 0;
+            break;
+        case 2:
+            if (digit(c) < 0) return {};
+            high = digit(c);
+            state = 3;
+            break;
+        case 3:
+            if (digit(c) < 0) return {};
+            bytes.push_back(static_cast<std::uint8_t>(high << 4 | digit(c)));
+            state = 0;
+            break;
+        }
+    }
+    return bytes;
+}
+
+TEST(HexStringToBytesTest, AgreesWithTheRulesOnRandomByteStrings) {
+    // Mostly canonical runs of every length, broken at random places by other forms and by
+    // characters that are no part of a byte string (above 127 too, where a digit's code plus
+    // 0x100 or 0x8000 must not pass for it), so that every way of leaving a fast run is taken.
+    const std::u16string pieces[] = {
+        u"4A ", u"0f ", u"00 ", u"Ff,", u"12\t", u"9b\r\n", u"0x3C ", u"0X0d", u"5e6F", u" ", u",,", u"0",
+        u"7", u"x", u"G", u"\v", u"\u00A0", u"\u0130", u"\u0134", u"\u8034", u"\uFF14", u"\u0660", u"4\u0100 ",
+    };
+    std::mt19937 random(20240517);
+    std::uniform_int_distribution<int> runLength(0, 40);
+    std::uniform_int_distribution<int> pieceOf(0, static_cast<int>(std::size(pieces)) - 1);
+    std::uniform_int_distribution<int> byteOf(0, 255);
+    std::bernoulli_distribution rare(0.15);
+    for (int round = 0; round < 4000; ++round) {
+        std::u16string input;
+        const int parts = runLength(random) % 6 + 1;
+        for (int part = 0; part < parts; ++part) {
+            std::vector<std::uint8_t> run(static_cast<std::size_t>(runLength(random)));
+            for (auto& b : run) b = static_cast<std::uint8_t>(byteOf(random));
+            input += Utils::ToHexString(run.data(), run.size());
+            input += rare(random) ? pieces[pieceOf(random)] : std::u16string(u" ");
+            if (rare(random)) input += pieces[pieceOf(random)];
+        }
+        SCOPED_TRACE(Show(input));
+        std::vector<std::uint8_t> buffer((input.size() + 1) / 2);
+        const std::size_t n = Utils::HexStringToBytes(input, buffer);
+        buffer.resize(n);
+        ASSERT_EQ(buffer, ReadByRules(input));
     }
 }
 
