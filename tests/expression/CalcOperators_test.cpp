@@ -121,6 +121,7 @@ TEST_F(CalcOperatorsTest, MethodsATokenNeverReceivesReturnXUnchanged) {
 
 // A trivially correct reference for the integer operators: values read at the width in 128 bits.
 __extension__ typedef __int128 i128;
+__extension__ typedef unsigned __int128 u128;
 
 i128 AtWidth(std::uint64_t v, T t) {
     const int bits = 8 * SizeOf(t);
@@ -152,7 +153,7 @@ TEST_F(CalcOperatorsTest, IntegerArithmeticAtEveryWidthAgainstAReference) {
                 check(OperatorAdd::Default(), x + y, "add");
                 check(OperatorSub::Default(), x - y, "sub");
                 // the product of two 64-bit values can overflow a signed 128-bit integer: multiply unsigned
-                check(OperatorMul::Default(), static_cast<i128>(static_cast<unsigned __int128>(x) * static_cast<unsigned __int128>(y)), "mul");
+                check(OperatorMul::Default(), static_cast<i128>(static_cast<u128>(x) * static_cast<u128>(y)), "mul");
                 check(OperatorAnd::Default(), x & y, "and");
                 check(OperatorOr::Default(), x | y, "or");
                 check(OperatorXor::Default(), x ^ y, "xor");
