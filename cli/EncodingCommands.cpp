@@ -6,6 +6,7 @@
 #include "encoding/Utils.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -94,10 +95,12 @@ int RunDecode(const std::vector<std::string>& args) {
     std::string bytes;
     const Encoding* e = ParseArgs("decode", args, bytes);
     if (e == nullptr) return 2;
-    const std::u16string text = CalcHelper::Utils::BytesStringEncoding(*e, CalcHelper::FromUtf8(bytes));
-    PrintLine(text);
-    // The converter shows the empty text for a byte string it cannot read; say why here.
-    if (text.empty() && !IsBlank(bytes)) {
+    const std::u16string byteString = CalcHelper::FromUtf8(bytes);
+    PrintLine(CalcHelper::Utils::BytesStringEncoding(*e, byteString));
+    // The converter shows the empty text for a byte string it cannot read; say why here. Bytes
+    // that do decode to the empty text (a UTF-7 shift with no character in it) are no error.
+    std::vector<std::uint8_t> buffer((byteString.size() + 1) / 2);
+    if (CalcHelper::Utils::HexStringToBytes(byteString, buffer) == 0 && !IsBlank(bytes)) {
         std::fprintf(stderr, "radix-cli decode: '%s' holds no complete byte\n", bytes.c_str());
         return 1;
     }

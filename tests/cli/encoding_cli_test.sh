@@ -48,6 +48,7 @@ check "decode ISO-2022-JP" 0 "日" "" -- decode --cp 50220 "1B 24 42 46 7C 1B 28
 check "bytes that do not decode" 0 "A�" "" -- decode --cp 65001 "41 C3"
 check "incomplete last byte dropped" 0 "H" "" -- decode --cp 65001 "48 6"
 check "blank byte string" 0 "" "" -- decode --cp 65001 "   "
+check "bytes that decode to no character" 0 "" "" -- decode --cp 65000 "2B 41 2D"
 check "invalid byte string" 1 "" "holds no complete byte" -- decode --cp 65001 "48 G9"
 check "skipped code page" 2 "" "code page 1361" -- encode --cp 1361 Hi
 check "unknown code page" 2 "" "code page 1252" -- decode --cp 1252 48

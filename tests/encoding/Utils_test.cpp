@@ -281,6 +281,12 @@ TEST(BytesStringEncodingTest, BytesThatDoNotDecodeBecomeTheReplacementCharacter)
         {65001, u"A\uFFFDB", u"41 C3 42"},
         {65001, u"\uFFFD\uFFFD", u"FF FE"},
         {1200, u"A\uFFFD", u"41 00 42"}, // an odd byte left over
+        {1200, u"\uFFFDA", u"00 D8 41 00"},   // an unpaired surrogate
+        {1201, u"\uFFFD", u"DC 00"},
+        {12000, u"\uFFFD", u"00 00 11 00"},  // beyond the last code point
+        {12001, u"\uFFFD", u"00 00 D8 00"},  // a surrogate code point
+        {54936, u"A\uFFFD", u"41 FF"},
+        {65000, u"\uFFFD!", u"2B 21"},        // a shift with a character base64 lacks
         {57002, u"A\uFFFDB", u"41 FF 42"},
         {50220, u"\u30A2\uFFFD", u"1B 24 42 25 22 1B 28 42 80"},
     };
