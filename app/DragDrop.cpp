@@ -40,6 +40,13 @@ DragDrop& DragDrop::Instance()
     return *instance;
 }
 
+DragDrop::DragDrop()
+{
+    // QML receives the two payloads as drag sources; they belong to this object, never to an engine.
+    QJSEngine::setObjectOwnership(&_result, QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(&_variable, QJSEngine::CppOwnership);
+}
+
 DragDrop* DragDrop::create(QQmlEngine*, QJSEngine*)
 {
     DragDrop* instance = &Instance();

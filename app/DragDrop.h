@@ -112,7 +112,7 @@ public:
     static DropMode ModeFor(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
 private:
-    DragDrop() = default;
+    DragDrop();
 
     // The box a drag with the number-box key carries, or nullptr.
     NumberBox* DraggedBox(QObject* source, const QStringList& keys) const;
