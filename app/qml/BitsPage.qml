@@ -15,6 +15,7 @@ Item {
 
     ScrollView {
         id: scroller
+        objectName: "PageScroller"
         anchors.fill: parent
         anchors.margins: Theme.margin
         contentWidth: availableWidth

@@ -2,16 +2,33 @@
 // IsKeyEnabled, so that the text boxes of the other pages keep them; the function keys are always
 // on. F7, F8 and every combination with Alt or Shift have no accelerator and change nothing.
 import QtQuick
+import QtQuick.Controls
 import Radix
 
 Item {
     id: shortcuts
+
+    required property SwipeView pivot
+
+    function pageStep(step) {
+        pivot.currentIndex = Math.max(0, Math.min(pivot.count - 1, pivot.currentIndex + step))
+    }
 
     component Accelerator: Shortcut {
         required property int key
         property int modifiers: Qt.NoModifier
         context: Qt.WindowShortcut
         onActivated: MainPage.KeyboardAcceleratorMain_Invoked(key, modifiers)
+    }
+
+    // Page switching, beside swiping and the tabs.
+    Shortcut {
+        sequences: ["Ctrl+PgDown", "Ctrl+Tab"]
+        onActivated: shortcuts.pageStep(1)
+    }
+    Shortcut {
+        sequences: ["Ctrl+PgUp", "Ctrl+Shift+Tab", "Ctrl+Backtab"]
+        onActivated: shortcuts.pageStep(-1)
     }
 
     Accelerator { sequence: "Backspace"; key: Qt.Key_Backspace; enabled: GlobalShortCutKeyViewer.IsKeyEnabled }

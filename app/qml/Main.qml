@@ -35,7 +35,9 @@ ApplicationWindow {
         Component.onCompleted: if (wanted) active = true
     }
 
-    KeyboardShortcuts {}
+    KeyboardShortcuts {
+        pivot: pivot
+    }
 
     // Every typed character of the window reaches the page unless a control took it first.
     FocusScope {

@@ -184,9 +184,11 @@ NumberBoxBase {
         }
     }
 
-    // Drags of this box onto other targets, and drops of numbers onto it.
+    // Drags of this box onto other targets, and drops of numbers onto it. It lies under the
+    // box's controls, so that a drag starts only where no button or text takes the press.
     BoxDragDrop {
         box: box.Model
+        z: -1
     }
 
     function openMenu() {

@@ -20,6 +20,7 @@ Item {
 
         ScrollView {
             id: boxesView
+            objectName: "PageScroller"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.minimumHeight: Math.min(listBoxMain.implicitHeight, 120)

@@ -1,0 +1,129 @@
+// The bit pads of page 1: what they show, their enabled state through the width cycle, and bit
+// clicks on the selected box.
+import QtQuick
+import QtTest
+import Radix
+
+AppTestCase {
+    name: "Bits"
+
+    readonly property var padNames: ["BitPadA_0_0", "BitPadA_0_1", "BitPadA_1_0", "BitPadA_1_1",
+                                     "BitPadB_0", "BitPadB_1", "BitPadC_0", "BitPadC_1"]
+
+    function bitsPage() {
+        return window.pivot.itemAt(1).item
+    }
+
+    function pad(i) {
+        return control(padNames[i], bitsPage())
+    }
+
+    function bitButton(padIndex, k) {
+        return control("ButtonV" + k, pad(padIndex))
+    }
+
+    function test_pads_cover_bytes_7_to_0() {
+        showPage(1)
+        for (let i = 0; i < 8; ++i) {
+            compare(pad(i).t0, 56 - 8 * i)
+            compare(control("LabelT0", pad(i)).text, String(56 - 8 * i))
+            compare(control("LabelT1", pad(i)).text, String(63 - 8 * i))
+        }
+        compare(bitButton(6, 3).Accessible.name, "Bit 11")
+    }
+
+    function test_pads_show_the_selected_number() {
+        keyClick(Qt.Key_F9)
+        type("8001")
+        showPage(1)
+        compare(control("ShownNumber", bitsPage()).text, "8001")
+        compare(bitButton(7, 0).text, "1")
+        compare(bitButton(7, 1).text, "0")
+        compare(bitButton(6, 7).text, "1")
+        compare(bitButton(6, 6).text, "0")
+        // Another box: the pads follow the selection.
+        keyClick(Qt.Key_F1)
+        compare(bitButton(7, 0).text, "0")
+        compare(bitButton(6, 7).text, "0")
+        keyClick(Qt.Key_F3)
+        compare(bitButton(6, 7).text, "1")
+    }
+
+    function test_bit_click_toggles_the_bit() {
+        showPage(1)
+        // Bit 11 is bit 3 of the pad of byte 1 (T0 = 8).
+        click(bitButton(6, 3))
+        compare(number(2).RawValue(), 2048)
+        compare(bitButton(6, 3).text, "1")
+        compare(control("ShownNumber", bitsPage()).text, "2,048")
+        click(bitButton(6, 3))
+        compare(number(2).RawValue(), 0)
+        compare(bitButton(6, 3).text, "0")
+        click(bitButton(0, 7))
+        compare(text(2), "-9,223,372,036,854,775,808", "bit 63 is the sign at 64 bits")
+    }
+
+    function test_width_cycle_enables_pads() {
+        showPage(1)
+        const expected = {
+            "64": [true, true, true, true, true, true, true, true],
+            "32": [false, false, false, false, true, true, true, true],
+            "16": [false, false, false, false, false, false, true, true],
+            "8": [false, false, false, false, false, false, false, true],
+        }
+        for (let step = 0; step < 4; ++step) {
+            click(control("ButtonNumberSize"))
+            const e = expected[NumberTypeViewer.Size]
+            for (let i = 0; i < 8; ++i)
+                compare(pad(i).enabled, e[i], NumberTypeViewer.Size + " bits, pad " + padNames[i])
+            verify(!bitButton(0, 0).enabled || NumberTypeViewer.Size === "64")
+        }
+        compare(NumberTypeViewer.Size, "64")
+    }
+
+    function test_narrowing_masks_and_clears_the_disabled_pads() {
+        // All 64 bits set, then 32 bits: the upper pads are disabled and show zeros.
+        type("'")
+        keyClick(Qt.Key_F5) // unsigned
+        type(";")
+        showPage(1)
+        compare(bitButton(0, 7).text, "1")
+        click(control("ButtonNumberSize"))
+        compare(NumberTypeViewer.Size, "32")
+        compare(text(2), "4,294,967,295")
+        for (let k = 0; k < 8; ++k) compare(bitButton(0, k).text, "0")
+        compare(bitButton(4, 7).text, "1")
+    }
+
+    function test_eight_bit_edge() {
+        for (let i = 0; i < 3; ++i) click(control("ButtonNumberSize"))
+        compare(NumberTypeViewer.Size, "8")
+        showPage(1)
+        click(bitButton(7, 7))
+        compare(text(2), "-128")
+        click(bitButton(7, 7))
+        compare(text(2), "0")
+        click(bitButton(7, 0))
+        compare(text(2), "1")
+        verify(!bitButton(6, 0).enabled)
+    }
+
+    function test_bit_click_on_a_message_starts_from_zero() {
+        type("5")
+        MainPage.Button_Input_Div_Click()
+        compare(text(2), "undefined")
+        showPage(1)
+        for (let k = 0; k < 8; ++k) compare(bitButton(7, k).text, "0")
+        click(bitButton(7, 2))
+        compare(text(2), "4")
+    }
+
+    function test_signed_button_changes_the_reading() {
+        for (let i = 0; i < 3; ++i) click(control("ButtonNumberSize"))
+        type("'") // -128 at 8 bits
+        click(control("ButtonNumberSigned"))
+        compare(control("ButtonNumberSigned").text, "UINT")
+        compare(text(2), "128")
+        verify(!number(2).NegEnabled)
+    }
+}

@@ -1,0 +1,170 @@
+// The page's accelerators and typed characters, including what they refuse.
+import QtQuick
+import QtTest
+import Radix
+
+AppTestCase {
+    name: "Keyboard"
+
+    function test_function_keys_select_boxes() {
+        keyClick(Qt.Key_F1)
+        compare(MainPage.SelectedIndex, 0)
+        verify(boxControl(0).Selected)
+        keyClick(Qt.Key_F2)
+        compare(MainPage.SelectedIndex, 1)
+        keyClick(Qt.Key_F4)
+        compare(MainPage.SelectedIndex, 3)
+        keyClick(Qt.Key_F3)
+        compare(MainPage.SelectedIndex, 2)
+    }
+
+    function test_sign_and_width_keys() {
+        keyClick(Qt.Key_F5)
+        compare(NumberTypeViewer.Signed, "UINT")
+        compare(control("ButtonNumberSigned").text, "UINT")
+        keyClick(Qt.Key_F5)
+        compare(NumberTypeViewer.Signed, "INT")
+        const sizes = ["32", "16", "8", "64"]
+        for (const s of sizes) {
+            keyClick(Qt.Key_F6)
+            compare(NumberTypeViewer.Size, s)
+            compare(control("ButtonNumberSize").text, s)
+        }
+    }
+
+    function test_radix_keys_switch_the_selected_box() {
+        keyClick(Qt.Key_F9)
+        verify(boxControl(2).Hex)
+        compare(number(2).FromBase, 16)
+        verify(GlobalShortCutKeyViewer.HexEnabled)
+        keyClick(Qt.Key_F11)
+        verify(boxControl(2).Oct)
+        verify(!control("TBHex", boxControl(2)).checked)
+        verify(control("TBOct", boxControl(2)).checked)
+        verify(!GlobalShortCutKeyViewer.DecEnabled)
+        keyClick(Qt.Key_F12)
+        verify(boxControl(2).Bin)
+        verify(!GlobalShortCutKeyViewer.OctEnabled)
+        keyClick(Qt.Key_F10)
+        verify(boxControl(2).Dec)
+        compare(number(2).FromBase, 10)
+        verify(boxControl(1).Dec, "the other boxes keep their radix")
+    }
+
+    function test_backspace_and_escape() {
+        type("123")
+        keyClick(Qt.Key_Backspace)
+        compare(text(2), "12")
+        keyClick(Qt.Key_Escape)
+        compare(text(2), "0")
+    }
+
+    function test_refused_keys_data() {
+        return [
+            { tag: "F7", key: Qt.Key_F7, modifiers: Qt.NoModifier },
+            { tag: "F8", key: Qt.Key_F8, modifiers: Qt.NoModifier },
+            { tag: "Shift+F1", key: Qt.Key_F1, modifiers: Qt.ShiftModifier },
+            { tag: "Alt+F1", key: Qt.Key_F1, modifiers: Qt.AltModifier },
+            { tag: "Shift+F6", key: Qt.Key_F6, modifiers: Qt.ShiftModifier },
+            { tag: "Alt+F5", key: Qt.Key_F5, modifiers: Qt.AltModifier },
+            { tag: "Shift+Backspace", key: Qt.Key_Backspace, modifiers: Qt.ShiftModifier },
+            { tag: "Alt+Escape", key: Qt.Key_Escape, modifiers: Qt.AltModifier },
+            { tag: "Ctrl+Shift+X", key: Qt.Key_X, modifiers: Qt.ControlModifier | Qt.ShiftModifier },
+            { tag: "Ctrl+Alt+X", key: Qt.Key_X, modifiers: Qt.ControlModifier | Qt.AltModifier },
+            { tag: "Ctrl+F1", key: Qt.Key_F1, modifiers: Qt.ControlModifier },
+        ]
+    }
+
+    function test_refused_keys(data) {
+        type("42")
+        keyClick(data.key, data.modifiers)
+        compare(text(2), "42")
+        compare(MainPage.SelectedIndex, 2)
+        compare(NumberTypeViewer.Signed, "INT")
+        compare(NumberTypeViewer.Size, "64")
+        verify(boxControl(2).Dec)
+    }
+
+    function test_the_accelerator_handler_refuses_other_modifiers() {
+        verify(!MainPage.KeyboardAcceleratorMain_Invoked(Qt.Key_F1, Qt.AltModifier))
+        verify(!MainPage.KeyboardAcceleratorMain_Invoked(Qt.Key_C, Qt.ControlModifier | Qt.ShiftModifier))
+        compare(MainPage.SelectedIndex, 2)
+        verify(MainPage.KeyboardAcceleratorMain_Invoked(Qt.Key_F7, Qt.NoModifier), "handled, with no effect")
+        verify(MainPage.KeyboardAcceleratorMain_Invoked(Qt.Key_F2, Qt.NoModifier))
+        compare(MainPage.SelectedIndex, 1)
+    }
+
+    function test_characters_outside_the_enabled_groups_data() {
+        return [
+            { tag: "8 in octal", radix: Qt.Key_F11, ch: "8", acted: false },
+            { tag: "9 in octal", radix: Qt.Key_F11, ch: "9", acted: false },
+            { tag: "7 in octal", radix: Qt.Key_F11, ch: "7", acted: true },
+            { tag: "2 in binary", radix: Qt.Key_F12, ch: "2", acted: false },
+            { tag: "1 in binary", radix: Qt.Key_F12, ch: "1", acted: true },
+            { tag: "a in decimal", radix: Qt.Key_F10, ch: "a", acted: false },
+            { tag: "F in decimal", radix: Qt.Key_F10, ch: "F", acted: false },
+            { tag: "a in hexadecimal", radix: Qt.Key_F9, ch: "a", acted: true },
+            { tag: "F in hexadecimal", radix: Qt.Key_F9, ch: "F", acted: true },
+            { tag: "g in hexadecimal", radix: Qt.Key_F9, ch: "g", acted: false },
+            { tag: "shift has no character", radix: Qt.Key_F10, ch: "<", acted: false },
+            { tag: "space", radix: Qt.Key_F10, ch: " ", acted: false },
+        ]
+    }
+
+    function test_characters_outside_the_enabled_groups(data) {
+        keyClick(data.radix)
+        type("1")
+        const before = text(2)
+        // The handler's answer is what marks the key event handled.
+        compare(MainPage.CoreWindow_CharacterReceived(data.ch), data.acted)
+        if (data.acted)
+            verify(text(2) !== before)
+        else
+            compare(text(2), before)
+    }
+
+    function test_one_appends_in_every_radix() {
+        for (const key of [Qt.Key_F9, Qt.Key_F10, Qt.Key_F11, Qt.Key_F12]) {
+            keyClick(Qt.Key_Escape)
+            keyClick(key)
+            type("11")
+            compare(number(2).RawValue(), number(2).FromBase + 1)
+        }
+    }
+
+    function test_keys_are_off_on_the_text_pages() {
+        type("7")
+        for (const page of [2, 3, 4]) {
+            showPage(page)
+            verify(!GlobalShortCutKeyViewer.IsKeyEnabled)
+            verify(!GlobalShortCutKeyViewer.OpEnabled)
+            verify(!MainPage.CoreWindow_CharacterReceived("1"))
+            keyClick("1")
+            keyClick(Qt.Key_Backspace)
+            keyClick(Qt.Key_Escape)
+            compare(text(2), "7", "page " + page + " leaves the boxes alone")
+        }
+        showPage(1)
+        verify(GlobalShortCutKeyViewer.IsKeyEnabled)
+        type("1")
+        compare(text(2), "71", "the bit page takes digits")
+        showPage(0)
+        verify(GlobalShortCutKeyViewer.IsKeyEnabled)
+    }
+
+    function test_text_boxes_keep_their_keys_on_the_expression_page() {
+        showPage(3)
+        const field = control("TextBoxExpression", window.pivot.itemAt(3).item)
+        field.forceActiveFocus()
+        tryVerify(() => field.activeFocus)
+        type("12")
+        keyClick(Qt.Key_Backspace)
+        compare(field.text, "1", "Backspace edits the text box")
+        compare(text(2), "0")
+        // The function keys stay on everywhere.
+        keyClick(Qt.Key_F2)
+        compare(MainPage.SelectedIndex, 1)
+        keyClick(Qt.Key_F3)
+        field.text = ""
+    }
+}

@@ -1,0 +1,132 @@
+// The window: its minimum size, the pivot's pages in order, and a layout in which nothing of
+// the first two pages is cut off at the smallest size.
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Radix
+
+AppTestCase {
+    name: "Window"
+    startWidth: 296
+    startHeight: 520
+
+    function test_minimum_size() {
+        compare(window.minimumWidth, 296)
+        compare(window.minimumHeight, 520)
+        verify(window.width >= 296 && window.height >= 520)
+    }
+
+    function test_pages_in_order() {
+        compare(window.pivot.count, 5)
+        const tabs = control("PivotTabs")
+        compare(tabs.count, 5)
+        for (let i = 0; i < 5; ++i) {
+            click(control("PivotTab" + i))
+            compare(window.pivot.currentIndex, i)
+            // The number type buttons are in the header of every page.
+            verify(control("ButtonNumberSigned").visible)
+            verify(control("ButtonNumberSize").visible)
+            verify(insideWindow(control("ButtonNumberSize")))
+        }
+        showPage(0)
+    }
+
+    // A finger drawn across the page, in small steps as a real one moves.
+    function swipe(dx) {
+        const view = window.pivot
+        const x0 = view.width / 2 - dx / 2
+        // Over the keypad: a drag that starts on a number box carries the number instead.
+        const y = view.height - 20
+        mousePress(view, x0, y)
+        for (let i = 1; i <= 10; ++i) mouseMove(view, x0 + dx * i / 10, y, 10)
+        mouseRelease(view, x0 + dx, y, Qt.LeftButton, Qt.NoModifier, 10)
+    }
+
+    function test_pages_are_swiped() {
+        const view = window.pivot
+        swipe(-view.width * 0.7)
+        tryCompare(view, "currentIndex", 1)
+        swipe(view.width * 0.7)
+        tryCompare(view, "currentIndex", 0)
+    }
+
+    function test_pages_by_keyboard() {
+        keyClick(Qt.Key_PageDown, Qt.ControlModifier)
+        tryCompare(window.pivot, "currentIndex", 1)
+        keyClick(Qt.Key_Tab, Qt.ControlModifier)
+        tryCompare(window.pivot, "currentIndex", 2)
+        keyClick(Qt.Key_PageUp, Qt.ControlModifier)
+        tryCompare(window.pivot, "currentIndex", 1)
+        keyClick(Qt.Key_Backtab, Qt.ControlModifier | Qt.ShiftModifier)
+        tryCompare(window.pivot, "currentIndex", 0)
+        keyClick(Qt.Key_PageUp, Qt.ControlModifier)
+        compare(window.pivot.currentIndex, 0, "the first page stays the first")
+    }
+
+    function isButton(item) {
+        return item.toggled !== undefined && item.clicked !== undefined && item.text !== undefined
+    }
+
+    // Every visible button of `page` lies inside the window, and its text is not cut.
+    function checkButtons(item, path) {
+        let checked = 0
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible) continue
+            if (isButton(child) && child.width > 0) {
+                verify(insideWindow(child), path + "/" + (child.objectName || child.text) + " is inside the window")
+                verify(child.width >= 24 && child.height >= 28, (child.objectName || child.text) + " is large enough to hit")
+                if (child.contentItem && child.contentItem.implicitWidth !== undefined && child.text.length > 0)
+                    verify(child.contentItem.implicitWidth <= child.availableWidth + 1,
+                           "the text of " + (child.objectName || child.text) + " fits")
+                ++checked
+            }
+            checked += checkButtons(child, path + "/" + (child.objectName || i))
+        }
+        return checked
+    }
+
+    function test_nothing_cut_off_at_the_smallest_size_data() {
+        return [
+            { tag: "numbers", page: 0, buttons: 29 + 4 + 6 },
+            { tag: "bits", page: 1, buttons: 64 },
+        ]
+    }
+
+    function test_nothing_cut_off_at_the_smallest_size(data) {
+        window.width = 296
+        window.height = 520
+        showPage(data.page)
+        const page = window.pivot.itemAt(data.page).item
+        settle(page)
+        // The page needs no scrolling at this size: every box and pad is in view at once.
+        const scroller = control("PageScroller", page)
+        settle(scroller.contentChildren[0])
+        verify(scroller.contentHeight <= scroller.height + 0.5,
+               "content " + scroller.contentHeight + " fits in " + scroller.height)
+        const count = checkButtons(page, "page" + data.page)
+        verify(count >= data.buttons, count + " buttons checked")
+    }
+
+    function test_larger_windows_keep_everything_inside() {
+        for (const size of [[440, 760], [1200, 800], [296, 900], [900, 520]]) {
+            window.width = size[0]
+            window.height = size[1]
+            for (const p of [0, 1]) {
+                showPage(p)
+                settle(window.pivot.itemAt(p).item)
+                verify(checkButtons(window.pivot.itemAt(p).item, size + " page" + p) > 0)
+            }
+        }
+        window.width = 296
+        window.height = 520
+    }
+
+    function test_accessible_names_and_tooltips() {
+        compare(keypadButton("Shl").Accessible.name, "Shift left")
+        compare(keypadButton("Add").ToolTip.text, "Add (key +)")
+        compare(control("TBHex", boxControl(2)).Accessible.name, "Hexadecimal")
+        compare(control("TBHex", boxControl(2)).ToolTip.text, "Hexadecimal (F9)")
+        compare(keypadButton("7").Accessible.name, "Digit 7")
+    }
+}
