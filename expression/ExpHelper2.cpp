@@ -952,7 +952,7 @@ bool Dispatch(ParseContent& c) {
 
 // The character loop. A handler may move `i` past what it consumed; "again" re-dispatches the same
 // character in the new state (a bounded chain: no state hands a character back to itself).
-void ParseCore(ParseContent& c) {
+[[gnu::flatten]] void ParseCore(ParseContent& c) {
     while (c.i < c.length) {
         c.ch = c.p[c.i];
         if (c.state < 0) return;

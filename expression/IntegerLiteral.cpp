@@ -1,5 +1,6 @@
-// The short cut reads at most 18 decimal digits or as many hexadecimal digits as the width has,
-// so no overflow is possible before the range check.
+// The short cut reads at most 18 decimal digits, or as many hexadecimal or binary digits as the
+// width has, so no overflow is possible before the range check; octal keeps the provider's rule of
+// letting excess high bits fall away.
 #include "expression/IntegerLiteral.h"
 
 #include "expression/ExpNumber.h"
@@ -40,6 +41,19 @@ bool ReadHex(std::u16string_view digits, int hexCount, std::uint64_t& v) {
     return true;
 }
 
+// A prefix character and 1 to maxDigits digits of a power-of-two radix (bitsPerDigit 1 or 3).
+bool ReadPrefixed(std::u16string_view text, char16_t prefix, int bitsPerDigit, int maxDigits, std::uint64_t& v) {
+    if (text.size() < 2 || text[0] != prefix || text.size() - 1 > static_cast<std::size_t>(maxDigits)) return false;
+    const auto top = static_cast<char16_t>(u'0' + (1 << bitsPerDigit) - 1);
+    v = 0;
+    for (std::size_t k = 1; k < text.size(); ++k) {
+        const char16_t c = text[k];
+        if (c < u'0' || c > top) return false;
+        v = (v << bitsPerDigit) | static_cast<unsigned>(c - u'0'); // excess high bits fall away
+    }
+    return true;
+}
+
 } // namespace
 
 int Parse(std::u16string_view text, int radix, UnionNumber& value) {
@@ -73,6 +87,17 @@ int Parse(std::u16string_view text, int radix, UnionNumber& value) {
         } else if (!text.empty() && text[0] != u'0' && ReadHex(text, hexCount, v)) {
             value = UnionNumber(v);
             return 2;
+        }
+    } else if (radix == 2) {
+        if (ReadPrefixed(text, u'#', 1, bits, v)) {
+            value = UnionNumber(v);
+            return 2; // the binary machine's digit state
+        }
+    } else if (radix == 8) {
+        const int octCount = size == 1 ? 3 : size == 2 ? 6 : size == 4 ? 11 : 22;
+        if (ReadPrefixed(text, u'@', 3, octCount, v)) {
+            value = UnionNumber(v);
+            return 1; // the octal machine's digit state
         }
     }
     return ExpNumber::CProvider().TryParse(text, radix, value);

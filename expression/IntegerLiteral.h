@@ -1,6 +1,6 @@
 #pragma once
 // Integer-mode literals of the scanner: the width provider's TryParse, with a short cut for the
-// plain literals that make up most expressions ("123", "-45", "FF", "0x1F"). The short cut gives
+// plain literals that make up most expressions ("123", "-45", "FF", "0x1F", "@17", "#101"). The short cut gives
 // exactly what the provider gives (the same success and the same 8 bytes); anything else goes to
 // the provider.
 #include "core/UnionNumber.h"

@@ -43,6 +43,13 @@ TEST(IntegerLiteralTest, AgreesWithTheProvider) {
             Compare(s, 10);
             Compare(s, 16);
         }
+        for (const char16_t* s : {u"#", u"#0", u"#1", u"#01", u"#11111111", u"#111111111", u"#1111111111111111",
+                                  u"#11111111111111111", u"#2", u"#1_0", u"@", u"@0", u"@7", u"@377", u"@777",
+                                  u"@1777", u"@177777", u"@1777777", u"@7777777777777777777777",
+                                  u"@17777777777777777777777", u"@8", u"@1,7"}) {
+            Compare(s, 2);
+            Compare(s, 8);
+        }
         for (int i = 0; i < 20000; ++i) {
             std::u16string s;
             const int len = 1 + static_cast<int>(rng() % 20);
@@ -52,6 +59,13 @@ TEST(IntegerLiteralTest, AgreesWithTheProvider) {
             for (int k = 0; k < len; ++k) s += alphabet[rng() % (kind == 3 ? 10 : 22)];
             Compare(s, 10);
             Compare(s, 16);
+            std::u16string b = u"#", o = u"@";
+            for (int k = 0; k < len * 3; ++k) {
+                b += static_cast<char16_t>(u'0' + rng() % (k % 17 == 16 ? 3 : 2));
+                if (k < len) o += static_cast<char16_t>(u'0' + rng() % (k % 13 == 12 ? 9 : 8));
+            }
+            for (std::size_t cut = 1; cut <= b.size(); cut += 1 + rng() % 5) Compare(b.substr(0, cut), 2);
+            for (std::size_t cut = 1; cut <= o.size(); ++cut) Compare(o.substr(0, cut), 8);
         }
     }
 }
