@@ -7,6 +7,13 @@
 
 namespace Tarnix {
 
+namespace {
+// The prebuilt change arguments of this file's properties.
+const Tarnix::Viewer::PropertyChangedArgs kIsEnabled{"IsEnabled"};
+const Tarnix::Viewer::PropertyChangedArgs kNumberString{"NumberString"};
+const Tarnix::Viewer::PropertyChangedArgs kT1{"T1"};
+} // namespace
+
 using CalcHelper::CalcNumber;
 using CalcHelper::UnionNumber;
 using Viewer::NumberTypeViewer;
@@ -14,7 +21,7 @@ using Viewer::NumberTypeViewer;
 BitPad1::BitPad1(int t0) : _t0(t0) {
     // The pad's enabled state follows the number type's flag of its byte.
     NumberTypeViewer& types = NumberTypeViewer::Instance();
-    auto raise = [this] { RaisePropertyChanged("IsEnabled"); };
+    auto raise = [this] { RaisePropertyChanged(kIsEnabled); };
     if (_t0 >= 32) connect(&types, &NumberTypeViewer::Int64EnabeldChanged, this, raise);
     else if (_t0 >= 16) connect(&types, &NumberTypeViewer::Int32EnabeldChanged, this, raise);
     else if (_t0 >= 8) connect(&types, &NumberTypeViewer::Int16EnabeldChanged, this, raise);
@@ -35,7 +42,7 @@ BitPad1& BitPad1::Pad(int index) {
 void BitPad1::SetT1(int t1) {
     if (t1 == _t1) return;
     _t1 = t1;
-    RaisePropertyChanged("T1");
+    RaisePropertyChanged(kT1);
 }
 
 bool BitPad1::IsEnabled() const {
@@ -75,7 +82,7 @@ void BitPad1::ButtonV_Click(int k) {
     num->Reset(false);
     _bitViewer.SetV(k, _bitViewer.V(k) ^ 1u);
     num->SetValueBuffer(num->ValueBuffer().ToggleBit(_t0 + k));
-    num->RaisePropertyChanged("NumberString");
+    num->RaisePropertyChanged(kNumberString);
     UpdateNum(num);
 }
 

@@ -3,7 +3,10 @@
 namespace Tarnix::Viewer {
 
 namespace {
-const char* const s_names[8] = {"V0", "V1", "V2", "V3", "V4", "V5", "V6", "V7"};
+// The prebuilt change arguments of the eight bits.
+const PropertyChangedArgs s_names[8] = {PropertyChangedArgs("V0"), PropertyChangedArgs("V1"), PropertyChangedArgs("V2"),
+                                        PropertyChangedArgs("V3"), PropertyChangedArgs("V4"), PropertyChangedArgs("V5"),
+                                        PropertyChangedArgs("V6"), PropertyChangedArgs("V7")};
 }
 
 void BitViewer::SetV(int k, quint64 v) {

@@ -15,6 +15,13 @@
 namespace Tarnix::CalcHelper {
 
 namespace {
+// The prebuilt change arguments of this file's properties.
+const Tarnix::Viewer::PropertyChangedArgs kCanOperated{"CanOperated"};
+const Tarnix::Viewer::PropertyChangedArgs kNegEnabled{"NegEnabled"};
+const Tarnix::Viewer::PropertyChangedArgs kNumberString{"NumberString"};
+} // namespace
+
+namespace {
 // The constant numbers of the editing steps: digit widths of binary, octal and hexadecimal, and ten.
 const UnionNumber s_num_1{std::int64_t{1}};
 const UnionNumber s_num_3{std::int64_t{3}};
@@ -35,9 +42,9 @@ CalcNumber::CalcNumber() = default;
 void CalcNumber::SetCanOperated(bool v) {
     if (v == _canOperated) return;
     _canOperated = v;
-    RaisePropertyChanged("CanOperated");
-    RaisePropertyChanged("NegEnabled");
-    RaisePropertyChanged("NumberString");
+    RaisePropertyChanged(kCanOperated);
+    RaisePropertyChanged(kNegEnabled);
+    RaisePropertyChanged(kNumberString);
     if (_parent != nullptr) UpdateOperators(v);
 }
 
@@ -60,7 +67,7 @@ void CalcNumber::UpdateOperators(bool v) {
 void CalcNumber::SetNegEnabled(bool v) {
     if (v == _negEnabled) return;
     _negEnabled = v;
-    RaisePropertyChanged("NegEnabled");
+    RaisePropertyChanged(kNegEnabled);
 }
 
 QString CalcNumber::NumberString() const {
@@ -105,7 +112,7 @@ void CalcNumber::AppendNumber(int num) {
             SetValueBuffer(p.Or(shifted, UnionNumber(static_cast<std::int64_t>(num))));
         }
     }
-    RaisePropertyChanged("NumberString");
+    RaisePropertyChanged(kNumberString);
     Tarnix::BitPad1::UpdateNum(this);
 }
 
@@ -119,7 +126,7 @@ void CalcNumber::Bksp() {
     case 2: SetValueBuffer(p.Shr(value, s_num_1)); break;
     default: SetValueBuffer(p.Div(value, s_num_10)); break;
     }
-    RaisePropertyChanged("NumberString");
+    RaisePropertyChanged(kNumberString);
     Tarnix::BitPad1::UpdateNum(this);
 }
 
@@ -127,7 +134,7 @@ void CalcNumber::Clear() {
     if (Reset(true)) return;
     if (ValueBuffer() == 0) return;
     SetValueBuffer(UnionNumber::Zero);
-    RaisePropertyChanged("NumberString");
+    RaisePropertyChanged(kNumberString);
     Tarnix::BitPad1::UpdateNum(this);
 }
 
@@ -137,14 +144,14 @@ void CalcNumber::SetMaxOrMin(bool max) {
         SetCanOperated(true);
     }
     SetValueBuffer(max ? MaxValue() : MinValue());
-    RaisePropertyChanged("NumberString");
+    RaisePropertyChanged(kNumberString);
     Tarnix::BitPad1::UpdateNum(this);
 }
 
 void CalcNumber::SetFromBase(int fb) {
     if (fb == _fromBase) return;
     _fromBase = fb;
-    RaisePropertyChanged("NumberString");
+    RaisePropertyChanged(kNumberString);
 }
 
 void CalcNumber::UpdateValueBySize() {
@@ -153,21 +160,21 @@ void CalcNumber::UpdateValueBySize() {
         SetCanOperated(true);
     } else {
         SetValueBuffer(UnionNumber(ValueBuffer()._buffer & CProvider().Mask()));
-        RaisePropertyChanged("NumberString");
+        RaisePropertyChanged(kNumberString);
     }
     Tarnix::BitPad1::UpdateNum(this);
 }
 
 void CalcNumber::RiseNumberStringChange() {
-    RaisePropertyChanged("NumberString");
+    RaisePropertyChanged(kNumberString);
     Tarnix::BitPad1::UpdateNum(this);
 }
 
 void CalcNumber::RiseAllInfoChange() {
     _canOperated = !HasMessage();
-    RaisePropertyChanged("CanOperated");
-    RaisePropertyChanged("NegEnabled");
-    RaisePropertyChanged("NumberString");
+    RaisePropertyChanged(kCanOperated);
+    RaisePropertyChanged(kNegEnabled);
+    RaisePropertyChanged(kNumberString);
     if (_parent != nullptr) Tarnix::Viewer::GlobalShortCutKeyViewer::Instance().SetOpEnabled(_canOperated);
     Tarnix::BitPad1::UpdateNum(this);
 }
@@ -175,14 +182,14 @@ void CalcNumber::RiseAllInfoChange() {
 void CalcNumber::Negate() {
     if (!NegEnabled()) return;
     SetValueBuffer(CProvider().Negate(ValueBuffer()));
-    RaisePropertyChanged("NumberString");
+    RaisePropertyChanged(kNumberString);
     Tarnix::BitPad1::UpdateNum(this);
 }
 
 void CalcNumber::Not() {
     if (!_canOperated) return;
     SetValueBuffer(CProvider().Not(ValueBuffer()));
-    RaisePropertyChanged("NumberString");
+    RaisePropertyChanged(kNumberString);
     Tarnix::BitPad1::UpdateNum(this);
 }
 
@@ -205,7 +212,7 @@ void CalcNumber::Paste() {
     QTimer::singleShot(0, this, [this] {
         QClipboard* cb = QGuiApplication::clipboard();
         PasteCore(cb != nullptr ? cb->text() : QString());
-        RaisePropertyChanged("NumberString");
+        RaisePropertyChanged(kNumberString);
         Tarnix::BitPad1::UpdateNum(this);
         emit PasteFinished();
     });

@@ -8,6 +8,17 @@
 
 namespace Tarnix::Viewer {
 
+namespace {
+// The prebuilt change arguments of this file's properties.
+const Tarnix::Viewer::PropertyChangedArgs kBIN{"BIN"};
+const Tarnix::Viewer::PropertyChangedArgs kDOUBLE{"DOUBLE"};
+const Tarnix::Viewer::PropertyChangedArgs kFLOAT{"FLOAT"};
+const Tarnix::Viewer::PropertyChangedArgs kHex{"Hex"};
+const Tarnix::Viewer::PropertyChangedArgs kINT{"INT"};
+const Tarnix::Viewer::PropertyChangedArgs kOCT{"OCT"};
+const Tarnix::Viewer::PropertyChangedArgs kUINT{"UINT"};
+} // namespace
+
 using CalcHelper::CalcNumber;
 using CalcHelper::ExpHelper2;
 using CalcHelper::ExpNumber;
@@ -80,13 +91,13 @@ void ExpressionViewer::SetResultCore(const ExpNumber& r) {
     Assign(_double, _forms.DOUBLE);
     Assign(_oct, _forms.OCT);
     Assign(_bin, _forms.BIN);
-    RaisePropertyChanged("Hex");
-    RaisePropertyChanged("INT");
-    RaisePropertyChanged("UINT");
-    RaisePropertyChanged("FLOAT");
-    RaisePropertyChanged("DOUBLE");
-    RaisePropertyChanged("BIN");
-    RaisePropertyChanged("OCT");
+    RaisePropertyChanged(kHex);
+    RaisePropertyChanged(kINT);
+    RaisePropertyChanged(kUINT);
+    RaisePropertyChanged(kFLOAT);
+    RaisePropertyChanged(kDOUBLE);
+    RaisePropertyChanged(kBIN);
+    RaisePropertyChanged(kOCT);
 }
 
 void ExpressionViewer::ExpressionChanged(const QString& text) {

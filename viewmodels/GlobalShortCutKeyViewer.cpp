@@ -6,6 +6,15 @@
 
 namespace Tarnix::Viewer {
 
+namespace {
+// The prebuilt change arguments of this file's properties.
+const Tarnix::Viewer::PropertyChangedArgs kDecEnabled{"DecEnabled"};
+const Tarnix::Viewer::PropertyChangedArgs kHexEnabled{"HexEnabled"};
+const Tarnix::Viewer::PropertyChangedArgs kIsKeyEnabled{"IsKeyEnabled"};
+const Tarnix::Viewer::PropertyChangedArgs kOctEnabled{"OctEnabled"};
+const Tarnix::Viewer::PropertyChangedArgs kOpEnabled{"OpEnabled"};
+} // namespace
+
 GlobalShortCutKeyViewer& GlobalShortCutKeyViewer::Instance() {
     static GlobalShortCutKeyViewer* const instance = new GlobalShortCutKeyViewer();
     return *instance;
@@ -15,31 +24,31 @@ void GlobalShortCutKeyViewer::SetIsKeyEnabled(bool v) {
     if (v == _isKeyEnabled) return;
     _isKeyEnabled = v;
     // The four group flags read this one.
-    RaisePropertyChanged("IsKeyEnabled");
-    RaisePropertyChanged("DecEnabled");
-    RaisePropertyChanged("HexEnabled");
-    RaisePropertyChanged("OpEnabled");
-    RaisePropertyChanged("OctEnabled");
+    RaisePropertyChanged(kIsKeyEnabled);
+    RaisePropertyChanged(kDecEnabled);
+    RaisePropertyChanged(kHexEnabled);
+    RaisePropertyChanged(kOpEnabled);
+    RaisePropertyChanged(kOctEnabled);
 }
 
 void GlobalShortCutKeyViewer::SetOctEnabled(bool v) {
     _octEnabled = v;
-    RaisePropertyChanged("OctEnabled");
+    RaisePropertyChanged(kOctEnabled);
 }
 
 void GlobalShortCutKeyViewer::SetDecEnabled(bool v) {
     _decEnabled = v;
-    RaisePropertyChanged("DecEnabled");
+    RaisePropertyChanged(kDecEnabled);
 }
 
 void GlobalShortCutKeyViewer::SetHexEnabled(bool v) {
     _hexEnabled = v;
-    RaisePropertyChanged("HexEnabled");
+    RaisePropertyChanged(kHexEnabled);
 }
 
 void GlobalShortCutKeyViewer::SetOpEnabled(bool v) {
     _opEnabled = v;
-    RaisePropertyChanged("OpEnabled");
+    RaisePropertyChanged(kOpEnabled);
 }
 
 void GlobalShortCutKeyViewer::SetRadixGroups(int radix) {

@@ -6,6 +6,15 @@
 
 namespace Tarnix::Viewer {
 
+namespace {
+// The prebuilt change arguments of this file's properties.
+const Tarnix::Viewer::PropertyChangedArgs kInt16Enabeld{"Int16Enabeld"};
+const Tarnix::Viewer::PropertyChangedArgs kInt32Enabeld{"Int32Enabeld"};
+const Tarnix::Viewer::PropertyChangedArgs kInt64Enabeld{"Int64Enabeld"};
+const Tarnix::Viewer::PropertyChangedArgs kSigned{"Signed"};
+const Tarnix::Viewer::PropertyChangedArgs kSize{"Size"};
+} // namespace
+
 using CalcHelper::CalcNumber;
 
 NumberTypeViewer& NumberTypeViewer::Instance() {
@@ -15,27 +24,27 @@ NumberTypeViewer& NumberTypeViewer::Instance() {
 
 void NumberTypeViewer::SetSigned(const QString& v) {
     _signed = v;
-    RaisePropertyChanged("Signed");
+    RaisePropertyChanged(kSigned);
 }
 
 void NumberTypeViewer::SetSize(const QString& v) {
     _size = v;
-    RaisePropertyChanged("Size");
+    RaisePropertyChanged(kSize);
 }
 
 void NumberTypeViewer::SetInt64Enabeld(bool v) {
     _int64Enabeld = v;
-    RaisePropertyChanged("Int64Enabeld");
+    RaisePropertyChanged(kInt64Enabeld);
 }
 
 void NumberTypeViewer::SetInt32Enabeld(bool v) {
     _int32Enabeld = v;
-    RaisePropertyChanged("Int32Enabeld");
+    RaisePropertyChanged(kInt32Enabeld);
 }
 
 void NumberTypeViewer::SetInt16Enabeld(bool v) {
     _int16Enabeld = v;
-    RaisePropertyChanged("Int16Enabeld");
+    RaisePropertyChanged(kInt16Enabeld);
 }
 
 void NumberTypeViewer::ChangeSize() {
@@ -80,7 +89,7 @@ void NumberTypeViewer::ChangeSigned() {
     CalcNumber::SetSigned(!toUnsigned);
     for (NumberBox* box : NumberBox::NumberBoxes()) box->Number()->SetNegEnabled(!toUnsigned);
     _signed = toUnsigned ? QStringLiteral("UINT") : QStringLiteral("INT");
-    RaisePropertyChanged("Signed");
+    RaisePropertyChanged(kSigned);
     ExpressionViewer::Instance().GlobalNumberTypeChange();
     RemaskBoxes();
 }

@@ -2,6 +2,12 @@
 
 namespace Tarnix {
 
+namespace {
+// The prebuilt change arguments of this file's properties.
+const Tarnix::Viewer::PropertyChangedArgs kVarName{"VarName"};
+const Tarnix::Viewer::PropertyChangedArgs kVarValue{"VarValue"};
+} // namespace
+
 using CalcHelper::ExpNumber;
 
 namespace {
@@ -22,12 +28,12 @@ void VarItem::SetValue(const ExpNumber& num) {
 
 void VarItem::SetVarName(const QString& n) {
     _vn = n;
-    RaisePropertyChanged("VarName");
+    RaisePropertyChanged(kVarName);
 }
 
 void VarItem::SetVarValue(const QString& t) {
     _vt = t;
-    RaisePropertyChanged("VarValue");
+    RaisePropertyChanged(kVarValue);
 }
 
 } // namespace Tarnix

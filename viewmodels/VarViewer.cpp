@@ -6,6 +6,14 @@
 
 namespace Tarnix::Viewer {
 
+namespace {
+// The prebuilt change arguments of this file's properties.
+const Tarnix::Viewer::PropertyChangedArgs kButtonEnabled{"ButtonEnabled"};
+const Tarnix::Viewer::PropertyChangedArgs kButtonText{"ButtonText"};
+const Tarnix::Viewer::PropertyChangedArgs kTextBoxVarName{"TextBoxVarName"};
+const Tarnix::Viewer::PropertyChangedArgs kTextBoxVarValue{"TextBoxVarValue"};
+} // namespace
+
 using CalcHelper::ExpHelper2;
 using CalcHelper::ExpNumber;
 using CalcHelper::UnionNumber;
@@ -30,23 +38,23 @@ VarViewer& VarViewer::Instance() {
 void VarViewer::SetButtonText(const QString& v) {
     if (v == _buttonText) return;
     _buttonText = v;
-    RaisePropertyChanged("ButtonText");
+    RaisePropertyChanged(kButtonText);
 }
 
 void VarViewer::SetButtonEnabled(bool v) {
     if (v == _buttonEnabled) return;
     _buttonEnabled = v;
-    RaisePropertyChanged("ButtonEnabled");
+    RaisePropertyChanged(kButtonEnabled);
 }
 
 void VarViewer::SetTextBoxVarName(const QString& v) {
     _textBoxVarName = v;
-    RaisePropertyChanged("TextBoxVarName");
+    RaisePropertyChanged(kTextBoxVarName);
 }
 
 void VarViewer::SetTextBoxVarValue(const QString& v) {
     _textBoxVarValue = v;
-    RaisePropertyChanged("TextBoxVarValue");
+    RaisePropertyChanged(kTextBoxVarValue);
 }
 
 QString VarViewer::TrimEx(const QString& str) {

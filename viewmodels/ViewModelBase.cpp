@@ -1,20 +1,37 @@
 #include "viewmodels/ViewModelBase.h"
 
-#include <QMetaMethod>
 #include <QMetaProperty>
 
 namespace Tarnix::Viewer {
 
-void ViewModelBase::RaisePropertyChanged(const char* name) {
-    const QMetaObject* meta = metaObject();
+namespace {
+int NotifySignalIndex(const QMetaObject* meta, const char* name) {
     const int index = meta->indexOfProperty(name);
     Q_ASSERT_X(index >= 0, "RaisePropertyChanged", name);
-    if (index >= 0) {
-        const QMetaMethod notify = meta->property(index).notifySignal();
-        if (notify.isValid() && isSignalConnected(notify)) notify.invoke(this, Qt::DirectConnection);
+    return index >= 0 ? meta->property(index).notifySignalIndex() : -1;
+}
+} // namespace
+
+void ViewModelBase::RaisePropertyChanged(const char* name) {
+    const int signal = NotifySignalIndex(metaObject(), name);
+    if (signal >= 0) {
+        void* args[] = {nullptr};
+        QMetaObject::metacall(this, QMetaObject::InvokeMetaMethod, signal, args);
     }
-    static const QMetaMethod generic = QMetaMethod::fromSignal(&ViewModelBase::PropertyChanged);
-    if (isSignalConnected(generic)) emit PropertyChanged(QString::fromLatin1(name));
+    emit PropertyChanged(QString::fromLatin1(name));
+}
+
+void ViewModelBase::RaisePropertyChanged(const PropertyChangedArgs& args) {
+    const QMetaObject* meta = metaObject();
+    if (args._meta != meta) {
+        args._signalIndex = NotifySignalIndex(meta, args._name);
+        args._meta = meta;
+    }
+    if (args._signalIndex >= 0) {
+        void* a[] = {nullptr};
+        QMetaObject::metacall(this, QMetaObject::InvokeMetaMethod, args._signalIndex, a);
+    }
+    emit PropertyChanged(args._text);
 }
 
 } // namespace Tarnix::Viewer

@@ -1,0 +1,190 @@
+// The keystroke path of the number boxes, and the cost of pasting long texts into a box, which must
+// grow linearly with the text.
+//
+// One keystroke is a digit keyed into the selected box: the digit, "NumberString", the bit pads
+// redrawn, the expression (40 characters, two references to the box) re-evaluated and its seven
+// result texts rebuilt and raised. It is measured with no listener and with one listener on every
+// notification that reads the property, as a binding does.
+#include "viewmodels/BitPad1.h"
+#include "viewmodels/CalcNumber.h"
+#include "viewmodels/ExpressionViewer.h"
+#include "viewmodels/NumberBox.h"
+#include "viewmodels/ScannerHooks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMetaMethod>
+#include <QMetaProperty>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using Tarnix::BitPad1;
+using Tarnix::NumberBox;
+using Tarnix::CalcHelper::CalcNumber;
+using Tarnix::Viewer::ExpressionViewer;
+using Tarnix::Viewer::ViewModelBase;
+
+// The clipboard needs the application object; the offscreen platform serves without a display.
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "bench_viewmodels";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: the view models it serves live to the end of the process as well.
+    static QGuiApplication* app = nullptr;
+    if (app == nullptr) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = new QGuiApplication(argc, argv);
+    }
+}
+
+// Reads one property when its NOTIFY signal fires, as a binding does.
+class PropertyReader : public QObject {
+    Q_OBJECT
+public:
+    PropertyReader(QObject* source, QMetaProperty property, long& reads, QObject* parent)
+        : QObject(parent), _source(source), _property(property), _reads(reads) {}
+
+public slots:
+    void Read() {
+        const QVariant v = _property.read(_source);
+        benchmark::DoNotOptimize(v.constData());
+        ++_reads;
+    }
+
+private:
+    QObject* _source;
+    QMetaProperty _property;
+    long& _reads;
+};
+
+// A listener on every notification: each NOTIFY signal reads its property, and PropertyChanged
+// counts its names.
+class Listener : public QObject {
+public:
+    void Watch(ViewModelBase* object) {
+        const QMetaObject* meta = object->metaObject();
+        std::vector<int> seen; // properties may share one signal; the first stands for it
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QMetaProperty p = meta->property(i);
+            if (!p.hasNotifySignal() || std::find(seen.begin(), seen.end(), p.notifySignalIndex()) != seen.end())
+                continue;
+            seen.push_back(p.notifySignalIndex());
+            auto* reader = new PropertyReader(object, p, reads, this);
+            const QMetaMethod read = reader->metaObject()->method(reader->metaObject()->indexOfSlot("Read()"));
+            _connections.push_back(connect(object, p.notifySignal(), reader, read));
+        }
+        _connections.push_back(connect(object, &ViewModelBase::PropertyChanged, this, [this](const QString& n) {
+            benchmark::DoNotOptimize(n.size());
+            ++names;
+        }));
+    }
+    ~Listener() override {
+        for (const auto& c : _connections) disconnect(c);
+    }
+    long reads = 0;
+    long names = 0;
+
+private:
+    std::vector<QMetaObject::Connection> _connections;
+};
+
+constexpr char16_t kExpression[] = u"(nb3 * 3 + 0x1F) & 0xFFFF ^ (nb3 >> 2) - 7";
+static_assert(sizeof(kExpression) / sizeof(char16_t) - 1 == 42);
+
+void SetUpKeystrokes(int radix) {
+    EnsureApplication();
+    Tarnix::Viewer::InstallScannerHooks();
+    NumberBox::Select(2);
+    CalcNumber& n = *NumberBox::Box(2).Number();
+    n.Reset(false);
+    n.SetFromBase(radix);
+    n.TakeRawValue(0x1234);
+    ExpressionViewer::Instance().ExpressionChanged(QString::fromUtf16(kExpression));
+}
+
+// Each iteration keys one digit and takes it back with backspace: two keystrokes, each changing the
+// box, the pads and the results.
+void RunKeystrokes(benchmark::State& state) {
+    CalcNumber& n = *NumberBox::Box(2).Number();
+    int d = 1;
+    for (auto _ : state) {
+        n.AppendNumber(d);
+        n.Bksp();
+        d = d == 9 ? 1 : d + 1;
+    }
+    state.counters["per_key"] =
+        benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Keystroke(benchmark::State& state) {
+    SetUpKeystrokes(static_cast<int>(state.range(0)));
+    RunKeystrokes(state);
+}
+BENCHMARK(BM_Keystroke)->ArgName("radix")->Arg(10)->Arg(16);
+
+void BM_KeystrokeWithListeners(benchmark::State& state) {
+    SetUpKeystrokes(static_cast<int>(state.range(0)));
+    Listener listener;
+    listener.Watch(NumberBox::Box(2).Number());
+    listener.Watch(&ExpressionViewer::Instance());
+    for (BitPad1* pad : BitPad1::BitPadList()) listener.Watch(pad->MBitViewer());
+    RunKeystrokes(state);
+    state.counters["notifications_per_key"] =
+        benchmark::Counter(static_cast<double>(listener.names) / 2, benchmark::Counter::kAvgIterations);
+    if (listener.names == 0 || listener.reads != listener.names)
+        state.SkipWithError("a NOTIFY signal and PropertyChanged disagree");
+}
+BENCHMARK(BM_KeystrokeWithListeners)->ArgName("radix")->Arg(10)->Arg(16);
+
+// A long text: one digit and then group separators to the end, so that the parser reads all of it.
+QString LongText(qsizetype size) {
+    QString s(size, QLatin1Char('_'));
+    s[0] = QLatin1Char('7');
+    return s;
+}
+
+void BM_PasteCoreLongText(benchmark::State& state) {
+    EnsureApplication();
+    CalcNumber& n = *NumberBox::Box(0).Number();
+    n.SetFromBase(10);
+    const QString text = LongText(state.range(0));
+    for (auto _ : state) {
+        n.PasteCore(text);
+        benchmark::DoNotOptimize(n.RawValue());
+    }
+    if (n.RawValue() != 7 || n.HasMessage()) state.SkipWithError("the long text did not parse");
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(BM_PasteCoreLongText)->RangeMultiplier(8)->Range(1 << 10, 10 << 20)->Complexity(benchmark::oN);
+
+// The whole paste through the clipboard: the asynchronous read, the parse, "NumberString" and the hub.
+void BM_PasteLongText(benchmark::State& state) {
+    EnsureApplication();
+    Tarnix::Viewer::InstallScannerHooks();
+    CalcNumber& n = *NumberBox::Box(0).Number();
+    n.SetFromBase(10);
+    QGuiApplication::clipboard()->setText(LongText(state.range(0)));
+    long done = 0;
+    QObject context;
+    QObject::connect(&n, &CalcNumber::PasteFinished, &context, [&] { ++done; });
+    for (auto _ : state) {
+        n.Paste();
+        QCoreApplication::processEvents();
+    }
+    if (done != static_cast<long>(state.iterations()) || n.RawValue() != 7)
+        state.SkipWithError("a paste did not complete");
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(BM_PasteLongText)->RangeMultiplier(8)->Range(1 << 10, 10 << 20)->Complexity(benchmark::oN);
+
+} // namespace
+
+#include "ViewModelBench.moc"
