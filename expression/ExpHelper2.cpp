@@ -232,6 +232,34 @@ constexpr bool IsHexRun(char16_t c) { return IsDigit(c) || IsHexLetter(c) || IsS
 constexpr bool IsOctalRun(char16_t c) { return IsOctal(c) || IsSeparator(c); }
 constexpr bool IsBinaryRun(char16_t c) { return c == u'0' || c == u'1' || IsSeparator(c); }
 
+void Open();
+void ProcessRightBracket();
+
+// "(" in a state where an operand is expected: the state stays, and so does it for the "(" and
+// spaces that follow, which are taken at once.
+bool OpenRun(ParseContent& c) {
+    Open();
+    std::size_t k = c.i + 1;
+    for (; k < c.length; ++k) {
+        if (c.p[k] == u'(') Open();
+        else if (c.p[k] != u' ') break;
+    }
+    c.i = k - 1;
+    return false;
+}
+
+// ")" after an operand: the state stays, and so does it for the ")" and spaces that follow.
+bool CloseRun(ParseContent& c) {
+    ProcessRightBracket();
+    std::size_t k = c.i + 1;
+    for (; k < c.length; ++k) {
+        if (c.p[k] == u')') ProcessRightBracket();
+        else if (c.p[k] != u' ') break;
+    }
+    c.i = k - 1;
+    return false;
+}
+
 bool Error(ParseContent& c) {
     c.state = -1;
     return false;
@@ -242,52 +270,38 @@ bool Error(ParseContent& c) {
 
 // States 0 and 10: an operand is expected in integer mode (0 at the start of the text).
 bool ProcessOperandInteger(ParseContent& c, bool atStart) {
-    const char16_t ch = c.ch;
-    const char16_t u = Upper(ch);
-    if (ch == u' ') return StayOverRun(c, IsSpace);
-    if (ch == u'"') {
+    switch (c.ch) {
+    case u'1': case u'2': case u'3': case u'4': case u'5': case u'6': case u'7': case u'8': case u'9':
+        c.start = c.i;
+        c.state = 4;
+        return false;
+    case u'0': c.start = c.i; c.state = 3; return false;
+    case u'A': case u'B': case u'C': case u'D': case u'E': case u'F':
+    case u'a': case u'b': case u'c': case u'd': case u'e': case u'f':
+        c.start = c.i;
+        c.state = 5;
+        return false;
+    case u' ': return StayOverRun(c, IsSpace);
+    case u'(': c.state = 10; return OpenRun(c);
+    case u'-':
+        if (!ExpNumber::Signed()) return Error(c); // no negative operands in an unsigned type
+        c.start = c.i;
+        c.state = 1;
+        return false;
+    case u'"':
         if (!atStart) return Error(c);
         c.numType = 2;
         c.state = 12;
         return false;
-    }
-    if (ch == u'\'') {
+    case u'\'':
         if (!atStart) return Error(c);
         c.state = 11;
         return false;
-    }
-    if (ch == u'(') {
-        c.state = 10;
-        Open();
-        return false;
-    }
-    if (ch == u'-') {
-        if (!ExpNumber::Signed()) return Error(c);
-        c.start = c.i;
-        c.state = 1;
-        return false;
-    }
-    if (ch == u'0') {
-        c.start = c.i;
-        c.state = 3;
-        return false;
-    }
-    if (IsDigit19(ch)) {
-        c.start = c.i;
-        c.state = 4;
-        return false;
-    }
-    if (IsHexLetter(ch)) {
-        c.start = c.i;
-        c.state = 5;
-        return false;
-    }
-    switch (u) {
     case u'@': c.start = c.i; c.state = 42; return false;
     case u'#': c.start = c.i; c.state = 47; return false;
     case u'$': c.state = 51; return false;
-    case u'M': c.state = 16; return false;
-    case u'N': c.state = 48; return false;
+    case u'M': case u'm': c.state = 16; return false;
+    case u'N': case u'n': c.state = 48; return false;
     case u'~': c.state = 10; Push<OperatorNot>(); return false;
     default: return Error(c);
     }
@@ -422,11 +436,11 @@ bool ProcessStateAfterNumber(ParseContent& c) {
     case u'<': c.state = 6; return false;
     case u'>': c.state = 7; return false;
     case u'(': Push<OperatorMul>(); Open(); break; // "2(3)" multiplies
-    case u')': ProcessRightBracket(); return false;
+    case u')': return CloseRun(c);
     default: return Error(c);
     }
     c.state = 10;
-    return false;
+    return StayOverRun(c, IsSpace); // state 10 keeps spaces too
 }
 
 // "'" at the start: a second "'" chooses double precision.
@@ -463,7 +477,7 @@ bool ProcessState12(ParseContent& c) {
     const char16_t ch = c.ch;
     switch (ch) {
     case u' ': return StayOverRun(c, IsSpace);
-    case u'(': Open(); return false;
+    case u'(': return OpenRun(c);
     case u'-': c.start = c.i; c.state = 40; return false;
     case u'0': c.start = c.i; c.state = 45; return false;
     case u'@': c.start = c.i; c.state = 42; return false;
@@ -782,11 +796,11 @@ bool ProcessState41(ParseContent& c) {
         }
         if (s_stack.empty()) return Error(c);
         break;
-    case u')': ProcessRightBracket(); return false;
+    case u')': return CloseRun(c);
     default: return Error(c);
     }
     c.state = 12;
-    return false;
+    return StayOverRun(c, IsSpace); // state 12 keeps spaces too
 }
 
 // "@".
