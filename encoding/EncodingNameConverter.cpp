@@ -9,4 +9,12 @@ std::vector<std::string_view> EncodingNameConverter(std::span<const Encoding> en
     return names;
 }
 
+std::string EncodingListName(const Encoding& e) {
+    std::string name(e.WebName);
+    name += " (";
+    name += std::to_string(e.CodePage);
+    name += ')';
+    return name;
+}
+
 } // namespace Tarnix::CalcHelper

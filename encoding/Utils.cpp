@@ -14,15 +14,15 @@ namespace {
 // Conversion runs on every keystroke: these per-thread buffers are reused across calls and only
 // ever grow, so that a call allocates nothing but its result once they have reached the size of
 // the longest input seen.
-std::vector<char>& EncodedBytes() {
+std::vector<char>& EncodeBuffer() {
     thread_local std::vector<char> s_bytes;
     return s_bytes;
 }
-std::vector<std::uint8_t>& ParsedBytes() {
+std::vector<std::uint8_t>& ParseBuffer() {
     thread_local std::vector<std::uint8_t> s_bytes;
     return s_bytes;
 }
-std::u16string& DecodedText() {
+std::u16string& DecodeBuffer() {
     thread_local std::u16string s_text;
     return s_text;
 }
@@ -116,13 +116,17 @@ inline void PutByteAndSpace(char16_t* out, std::uint8_t b) {
 
 } // namespace
 
+void Utils::WriteHexString(std::span<const std::uint8_t> bytes, char16_t* out) {
+    if (bytes.empty()) return;
+    // Byte i writes characters 3i to 3i+3; the last full store, of byte size-2, ends at 3*size-3.
+    for (std::size_t i = 0; i + 1 < bytes.size(); ++i, out += 3) PutByteAndSpace(out, bytes[i]);
+    PutByte(out, bytes.back());
+}
+
 std::u16string Utils::ToHexString(const std::uint8_t* bytes, std::size_t length) {
     if (length == 0 || bytes == nullptr) return {};
-    std::u16string result(3 * length - 1, u'\0');
-    char16_t* out = result.data();
-    // Byte i writes characters 3i to 3i+3; the last full store, of byte length-2, ends at 3*length-3.
-    for (std::size_t i = 0; i + 1 < length; ++i, out += 3) PutByteAndSpace(out, bytes[i]);
-    PutByte(out, bytes[length - 1]);
+    std::u16string result(HexStringLength(length), u'\0');
+    WriteHexString(std::span<const std::uint8_t>(bytes, length), result.data());
     return result;
 }
 
@@ -209,26 +213,35 @@ std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint
     return count; // an incomplete byte at the end is dropped
 }
 
-std::u16string Utils::StringEncoding(const Encoding& e, std::u16string_view s) {
+std::span<const std::uint8_t> Utils::EncodedBytes(const Encoding& e, std::u16string_view s) {
     if (s.empty()) return {};
     CodePageConverter* converter = CodePageConverter::For(e);
     if (converter == nullptr) return {};
-    std::vector<char>& bytes = EncodedBytes();
+    std::vector<char>& bytes = EncodeBuffer();
     const std::size_t n = converter->Encode(s, bytes);
-    return ToHexString(reinterpret_cast<const std::uint8_t*>(bytes.data()), n);
+    return {reinterpret_cast<const std::uint8_t*>(bytes.data()), n};
 }
 
-std::u16string Utils::BytesStringEncoding(const Encoding& e, std::u16string_view bs) {
-    std::vector<std::uint8_t>& bytes = ParsedBytes();
+std::u16string_view Utils::DecodedText(const Encoding& e, std::u16string_view bs) {
+    std::vector<std::uint8_t>& bytes = ParseBuffer();
     const std::size_t need = (bs.size() + 1) / 2;
     if (bytes.size() < need) bytes.resize(need);
     const std::size_t n = HexStringToBytes(bs, bytes);
     if (n == 0) return {};
     CodePageConverter* converter = CodePageConverter::For(e);
     if (converter == nullptr) return {};
-    std::u16string& text = DecodedText();
+    std::u16string& text = DecodeBuffer();
     const std::size_t length = converter->Decode(std::span<const std::uint8_t>(bytes.data(), n), text);
-    return std::u16string(text.data(), length);
+    return {text.data(), length};
+}
+
+std::u16string Utils::StringEncoding(const Encoding& e, std::u16string_view s) {
+    const std::span<const std::uint8_t> bytes = EncodedBytes(e, s);
+    return ToHexString(bytes.data(), bytes.size());
+}
+
+std::u16string Utils::BytesStringEncoding(const Encoding& e, std::u16string_view bs) {
+    return std::u16string(DecodedText(e, bs));
 }
 
 } // namespace Tarnix::CalcHelper

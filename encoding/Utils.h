@@ -42,6 +42,23 @@ public:
     // The byte string of the first `length` bytes of `bytes`; no bytes give the empty string.
     static std::u16string ToHexString(const std::uint8_t* bytes, std::size_t length);
 
+    // The length of the byte string of `byteCount` bytes.
+    static constexpr std::size_t HexStringLength(std::size_t byteCount) {
+        return byteCount == 0 ? 0 : 3 * byteCount - 1;
+    }
+
+    // Writes the byte string of `bytes`, HexStringLength(bytes.size()) characters, at `out`.
+    static void WriteHexString(std::span<const std::uint8_t> bytes, char16_t* out);
+
+    // The two halves of the conversions for callers that build their own result type (a QString)
+    // without an intermediate copy. The result lies in a buffer of the calling thread that the next
+    // conversion on that thread overwrites.
+    //
+    // The bytes of `s` encoded with `e` (none for the empty text).
+    static std::span<const std::uint8_t> EncodedBytes(const Encoding& e, std::u16string_view s);
+    // The text `e` decodes from the byte string `bs` (empty for an empty, blank or invalid one).
+    static std::u16string_view DecodedText(const Encoding& e, std::u16string_view bs);
+
     // Reads the byte string `str` into `buffer` and returns the number of bytes read, 0 on any
     // error. `buffer` must hold at least (str.size() + 1) / 2 bytes (one per two characters);
     // a smaller one reads nothing. A byte left incomplete at the very end is dropped.

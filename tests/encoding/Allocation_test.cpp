@@ -47,6 +47,24 @@ TEST(AllocationTest, AWarmConversionAllocatesOnlyItsResult) {
     }
 }
 
+TEST(AllocationTest, TheBufferHalvesAllocateNothingOnceWarm) {
+    // What a caller that builds its own result type uses: warm, nothing at all is allocated.
+    std::u16string text;
+    for (int i = 0; i < 40; ++i) text += u"Mixed text \u65E5\u672C\u8A9E \uFF71 ";
+    const Encoding& e = *FindEncoding(932);
+    const std::u16string byteString = Utils::StringEncoding(e, text);
+    std::u16string out(byteString.size(), u'\0');
+    Utils::DecodedText(e, byteString);
+    const long before = g_allocations.load();
+    const std::span<const std::uint8_t> bytes = Utils::EncodedBytes(e, text);
+    ASSERT_EQ(Utils::HexStringLength(bytes.size()), out.size());
+    Utils::WriteHexString(bytes, out.data());
+    const std::u16string_view decoded = Utils::DecodedText(e, byteString);
+    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(out, byteString);
+    EXPECT_EQ(decoded, text);
+}
+
 TEST(AllocationTest, InvalidAndBlankByteStringsAllocateNothing) {
     const Encoding& e = *FindEncoding(65001);
     const std::u16string invalid = std::u16string(2000, u'4') + u"Z";

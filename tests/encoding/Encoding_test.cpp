@@ -75,6 +75,14 @@ TEST(AllEncodingsTest, OffersTheImplementedCodePagesInListOrderWithTheirWebNames
     EXPECT_EQ(all.front().CodePage, 932); // the initial encoding
 }
 
+TEST(AllEncodingsTest, ListNamesShowTheCodePageAndAreUnique) {
+    EXPECT_EQ(EncodingListName(*FindEncoding(932)), "shift_jis (932)");
+    EXPECT_EQ(EncodingListName(*FindEncoding(50220)), "iso-2022-jp (50220)");
+    EXPECT_EQ(EncodingListName(*FindEncoding(50222)), "iso-2022-jp (50222)");
+    std::set<std::string> names;
+    for (const Encoding& e : AllEncodings()) EXPECT_TRUE(names.insert(EncodingListName(e)).second) << e.CodePage;
+}
+
 TEST(AllEncodingsTest, IsBuiltOnceAndAgreesWithAFreshBuild) {
     EXPECT_EQ(&AllEncodings(), &AllEncodings());
     const std::vector<Encoding> fresh = InitEncodings();
