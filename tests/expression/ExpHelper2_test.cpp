@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <iterator>
+#include <random>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -656,6 +658,37 @@ TEST_F(ExpHelper2Test, LongExpressionsAndLiterals) {
     EXPECT_EQ(Eval("''0." + std::string(300000, '0') + "1").raw, 0u) << "and this is too small";
     EXPECT_TRUE(Eval(std::string(100000, '1')).empty) << "out of range decimal";
     EXPECT_TRUE(Eval("'1.5" + std::string(100000, ' ') + "x").empty);
+}
+
+} // namespace
+
+namespace {
+
+// Random texts over the language's own characters: every evaluation ends, the same text gives the
+// same outcome twice, a message is one of the engine's, and nothing is left in the containers.
+TEST_F(ExpHelper2Test, RandomTextsRepeatAndLeaveNothingBehind) {
+    s_boxes[0] = {true, 0x3F800000};
+    s_vars = {{u"a", 1}, {u"ab", 2}};
+    SetNumberBoxHook(&BoxHook);
+    SetVariableHook(&VarHook);
+    static const char16_t alphabet[] = u"0123456789abcdefxABCDEFX()+-*/%&|^~<>,_ .@#$'\"eEinpmaxsqrtclogbhw\u221E";
+    std::mt19937 rng(2024);
+    constexpr T types[] = {T::Int8, T::Int16, T::Int32, T::Int64, T::UInt8, T::UInt16, T::UInt32, T::UInt64};
+    for (int i = 0; i < 100000; ++i) {
+        SetType(types[i % 8]);
+        std::u16string text;
+        const int len = 1 + static_cast<int>(rng() % 24);
+        for (int k = 0; k < len; ++k) text += alphabet[rng() % (std::size(alphabet) - 1)];
+        const Outcome first = Outcome::Of(ExpHelper2::Calc(text));
+        ASSERT_TRUE(ExpHelper2::IsIdle()) << Narrow(text);
+        const Outcome second = Outcome::Of(ExpHelper2::Calc(text));
+        ASSERT_EQ(first.empty, second.empty) << Narrow(text);
+        ASSERT_EQ(first.raw, second.raw) << Narrow(text);
+        ASSERT_EQ(first.message, second.message) << Narrow(text);
+        if (first.hasMessage && !first.empty) {
+            ASSERT_TRUE(first.message == u"undefined" || first.message == u"conversion fault") << Narrow(text);
+        }
+    }
 }
 
 } // namespace
