@@ -77,7 +77,8 @@ void BitPad1::UpdateNum(CalcNumber* num) {
 
 void BitPad1::ButtonV_Click(int k) {
     CalcNumber* num = s_num;
-    if (num == nullptr) return;
+    // A disabled pad's bits lie beyond the entry width; the value is not masked here.
+    if (num == nullptr || !IsEnabled()) return;
     k &= 7;
     num->Reset(false);
     _bitViewer.SetV(k, _bitViewer.V(k) ^ 1u);

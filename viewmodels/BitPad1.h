@@ -38,7 +38,7 @@ public:
     // The pad's byte exists at the entry width (the pads of bytes 1 to 7 follow the number type's flags).
     bool IsEnabled() const;
 
-    // The eight bit buttons: toggle bit (T0 + k) of the shown number.
+    // The eight bit buttons: toggle bit (T0 + k) of the shown number; nothing while the pad is disabled.
     Q_INVOKABLE void ButtonV0_Click() { ButtonV_Click(0); }
     Q_INVOKABLE void ButtonV1_Click() { ButtonV_Click(1); }
     Q_INVOKABLE void ButtonV2_Click() { ButtonV_Click(2); }

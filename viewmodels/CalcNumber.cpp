@@ -149,6 +149,8 @@ void CalcNumber::SetMaxOrMin(bool max) {
 }
 
 void CalcNumber::SetFromBase(int fb) {
+    // Only the four entry radixes exist; any other would make the digit rules meaningless.
+    if (fb != 2 && fb != 8 && fb != 10 && fb != 16) return;
     if (fb == _fromBase) return;
     _fromBase = fb;
     RaisePropertyChanged(kNumberString);
@@ -157,7 +159,8 @@ void CalcNumber::SetFromBase(int fb) {
 void CalcNumber::UpdateValueBySize() {
     if (HasMessage()) {
         SetValueBuffer(UnionNumber::Zero);
-        SetCanOperated(true);
+        if (_canOperated) RaisePropertyChanged(kNumberString); // the message disappears all the same
+        else SetCanOperated(true);
     } else {
         SetValueBuffer(UnionNumber(ValueBuffer()._buffer & CProvider().Mask()));
         RaisePropertyChanged(kNumberString);

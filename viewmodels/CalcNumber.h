@@ -53,6 +53,7 @@ public:
     // restarted; with `update` true a restart also calls the hub.
     Q_INVOKABLE bool Reset(bool update);
     Q_INVOKABLE void SetMaxOrMin(bool max);
+    // Changes the entry radix (2, 8, 10 or 16; any other value is ignored) and raises "NumberString".
     Q_INVOKABLE void SetFromBase(int fb);
     // Adapts the value to a changed entry number type (a number with a message becomes 0).
     Q_INVOKABLE void UpdateValueBySize();

@@ -48,6 +48,9 @@ QStringList ExpressionViewer::ExpSet() const {
 
 void ExpressionViewer::SetSelectIndex(int idx, const QString& exp) {
     _lastExp = exp;
+    // An index outside 1 to 8 (a selection box without selection gives -1) is "Inherit" in every
+    // respect, so that the results also follow later changes of the entry type.
+    if (idx < 1 || idx > 8) idx = 0;
     if (idx == _lastSel) return;
     _lastSel = idx;
     SetSelectIndexCore(idx, exp);

@@ -38,10 +38,11 @@ public:
     QStringList ExpSet() const;
     QString LastExp() const { return _lastExp; }
     void SetLastExp(const QString& exp) { _lastExp = exp; }
-    // The current index into ExpSet (0, "Inherit", at start).
+    // The current index into ExpSet, 0 to 8 (0, "Inherit", at start).
     int SelectIndex() const { return _lastSel; }
 
     // The type selection changed: stores `exp` as LastExp; a new index selects the type and evaluates.
+    // An index outside 1 to 8 is 0, "Inherit".
     Q_INVOKABLE void SetSelectIndex(int idx, const QString& exp);
     // The entry number type changed: re-evaluates LastExp while the selection is "Inherit".
     Q_INVOKABLE void GlobalNumberTypeChange();

@@ -64,13 +64,13 @@ void NumberBox::Operate(BoxOperator op) {
 
 void NumberBox::Tapped() {
     _number.Reset(true);
-    Select(_listIndex);
+    if (!IsSelected()) Select(_listIndex);
 }
 
 void NumberBox::RadixClicked() { _number.Reset(true); }
 
 void NumberBox::RadixChecked(int radix) {
-    if (radix != 2 && radix != 8 && radix != 16) radix = 10;
+    if (radix != 2 && radix != 8 && radix != 10 && radix != 16) return;
     _number.SetFromBase(radix);
     Viewer::GlobalShortCutKeyViewer::Instance().SetRadixGroups(radix);
 }

@@ -48,11 +48,13 @@ public:
     static void Operate(BoxOperator op);
     Q_INVOKABLE static void OperateSelected(Tarnix::NumberBox::BoxOperator op) { Operate(op); }
 
-    // A tap on the box: an unusable number restarts at 0 (bit pads redrawn), then the box is selected.
+    // A tap on the box: an unusable number restarts at 0 (bit pads redrawn), then the box is selected
+    // unless it is already.
     Q_INVOKABLE void Tapped();
     // The click on a radix button: an unusable number restarts at 0.
     Q_INVOKABLE void RadixClicked();
-    // A radix button was checked: the box's radix and the digit groups of the shortcut-key state.
+    // A radix button (2, 8, 10 or 16) was checked: the box's radix and the digit groups of the
+    // shortcut-key state. Any other value is ignored.
     Q_INVOKABLE void RadixChecked(int radix);
 
 private:

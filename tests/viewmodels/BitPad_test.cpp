@@ -160,6 +160,13 @@ TEST_F(BitPadTest, NarrowPadsAreDisabledAndKeepTheirBits) {
     EXPECT_EQ(BitPad1::Pad(0).MBitViewer()->V0(), 1u);
     BitPad1::UpdateNum(); // refreshes all eight
     EXPECT_EQ(BitPad1::Pad(0).MBitViewer()->V0(), 0u);
+    // The buttons of a disabled pad do nothing: its bits lie beyond the width.
+    const qint64 before = n.RawValue();
+    BitPad1::Pad(0).ButtonV7_Click();
+    BitPad1::Pad(3).ButtonV0_Click();
+    EXPECT_EQ(n.RawValue(), before);
+    BitPad1::Pad(4).ButtonV0_Click(); // bit 24 is inside 32 bits
+    EXPECT_EQ(n.RawValue(), before ^ (1 << 24));
     types.ChangeSize(); // 16
     EXPECT_FALSE(BitPad1::Pad(5).IsEnabled());
     EXPECT_TRUE(BitPad1::Pad(6).IsEnabled());

@@ -227,6 +227,25 @@ TEST_F(CalcNumberTest, TheRadixChangesOnlyTheDisplay) {
     }
 }
 
+TEST_F(CalcNumberTest, OnlyTheFourRadixesExist) {
+    n.TakeRawValue(10);
+    n.SetFromBase(16);
+    rec.Take();
+    for (const int fb : {0, 1, 3, 7, 9, 12, 36, -16}) n.SetFromBase(fb);
+    EXPECT_EQ(n.FromBase(), 16);
+    EXPECT_EQ(n.NumberString(), "A");
+    EXPECT_EQ(rec.Take(), QStringList{});
+}
+
+TEST_F(CalcNumberTest, ResizingRedrawsAMessageEvenUnderAUsableFlag) {
+    n.SetMessage(CalcHelper::Messages::Undefined); // a message set directly, the flag still true
+    ASSERT_TRUE(n.CanOperated());
+    rec.Take();
+    n.UpdateValueBySize();
+    EXPECT_EQ(n.NumberString(), "0");
+    EXPECT_EQ(rec.Take(), kText);
+}
+
 TEST_F(CalcNumberTest, GroupedTexts) {
     n.TakeRawValue(0x123456789);
     const std::pair<int, const char*> forms[] = {{16, "1 2345 6789"},

@@ -37,12 +37,13 @@ TEST_F(ExpressionViewerTest, EachIndexSelectsItsTypeAndSavesIt) {
         {1, 1, true, "FF"},        {2, 2, true, "FFFF"},        {3, 4, true, "FFFFFFFF"},
         {4, 8, true, "FFFFFFFFFFFFFFFF"}, {5, 1, false, "FF"},  {6, 2, false, "FFFF"},
         {7, 4, false, "FFFFFFFF"}, {8, 8, false, "FFFFFFFFFFFFFFFF"}, {0, 8, true, "FFFFFFFFFFFFFFFF"},
-        {9, 8, true, "FFFFFFFFFFFFFFFF"}, {-1, 8, true, "FFFFFFFFFFFFFFFF"}, // outside 1..8: inherit
+        {1, 1, true, "FF"},        {9, 8, true, "FFFFFFFFFFFFFFFF"}, // outside 1..8: inherit
+        {2, 2, true, "FFFF"},      {-1, 8, true, "FFFFFFFFFFFFFFFF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.idx);
         exp.SetSelectIndex(c.idx, QStringLiteral("0-1"));
-        EXPECT_EQ(exp.SelectIndex(), c.idx);
+        EXPECT_EQ(exp.SelectIndex(), c.idx >= 1 && c.idx <= 8 ? c.idx : 0);
         EXPECT_EQ(ExpNumber::NumSize(), c.bytes);
         EXPECT_EQ(ExpNumber::Signed(), c.isSigned);
         EXPECT_EQ(VarViewer::LastSize(), c.bytes);
@@ -50,6 +51,17 @@ TEST_F(ExpressionViewerTest, EachIndexSelectsItsTypeAndSavesIt) {
         EXPECT_EQ(exp.Hex(), QLatin1String(c.hex));
         EXPECT_EQ(rec.Take(), kResultNames);
     }
+}
+
+TEST_F(ExpressionViewerTest, AnIndexOutsideTheListIsInheritAlsoForLaterTypeChanges) {
+    exp.SetSelectIndex(3, QStringLiteral("0-1"));
+    exp.SetSelectIndex(-1, QStringLiteral("0-1")); // a selection box that lost its selection
+    EXPECT_EQ(exp.Hex(), "FFFFFFFFFFFFFFFF");
+    SetEntryType(1, true);
+    EXPECT_EQ(exp.Hex(), "FF");
+    rec.Take();
+    exp.SetSelectIndex(0, QStringLiteral("0-1")); // the same selection: nothing recomputed
+    EXPECT_EQ(rec.Take(), QStringList{});
 }
 
 TEST_F(ExpressionViewerTest, InheritTakesTheEntryType) {

@@ -96,8 +96,11 @@ TEST_F(NumberBoxTest, DivisionByZeroAndBadCountsShowUndefinedInTheTarget) {
         NumberBox::Operate(Op::Add);
         EXPECT_EQ(Num(2).NumberString(), "undefined");
         EXPECT_EQ(rec.Take(), QStringList{});
-        // A tap restarts it and selects it; the operators come back.
+        // A tap restarts it; the operators come back. The box is selected already, so the tap
+        // selects nothing again.
         NumberBox::Box(2).Tapped();
+        EXPECT_EQ(rec.Take(), (QStringList{"target.CanOperated", "target.NegEnabled", "target.NumberString",
+                                           "keys.OpEnabled"}));
         EXPECT_EQ(Raw(2), 0);
         EXPECT_TRUE(Num(2).CanOperated());
         EXPECT_TRUE(GlobalShortCutKeyViewer::Instance().OpEnabled());
@@ -164,6 +167,9 @@ TEST_F(NumberBoxTest, RadixButtons) {
     EXPECT_FALSE(keys.HexEnabled());
     EXPECT_TRUE(keys.OctEnabled());
     box.RadixChecked(2);
+    EXPECT_FALSE(keys.OctEnabled());
+    box.RadixChecked(5); // not a radix
+    EXPECT_EQ(Num(2).FromBase(), 2);
     EXPECT_FALSE(keys.OctEnabled());
     Num(2).PasteCore(QStringLiteral("9"));
     box.RadixClicked();
