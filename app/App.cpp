@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QUrl>
 
 namespace Tarnix {
@@ -48,6 +49,11 @@ App::App(QObject* parent) : QObject(parent)
 void App::PrepareProcess()
 {
     CalcHelper::SetCurrentCulture(CultureOf(QLocale::system()));
+    // The calculator draws flat controls and text: the software scene graph draws them as crisply
+    // at any scale, starts in half the time and needs less than half the memory of a GL context
+    // (with a software GL it saves the rasterizer's whole library). QT_QUICK_BACKEND still wins.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // Fusion draws from the platform's palette, so a dark desktop gives a dark calculator.
     if (QQuickStyle::name().isEmpty()) QQuickStyle::setStyle(QStringLiteral("Fusion"));
 }
@@ -55,6 +61,12 @@ void App::PrepareProcess()
 QString App::NavigationFailedMessage()
 {
     return QStringLiteral("Failed to load Page Tarnix::MainPage");
+}
+
+QQuickWindow* App::Window() const
+{
+    const auto roots = _engine.rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
 }
 
 bool App::OnLaunched()
@@ -71,6 +83,7 @@ bool App::OnLaunched()
     _engine.load(QUrl(QStringLiteral("qrc:/Radix/Main.qml")));
     if (_engine.rootObjects().isEmpty()) return false;
     _launched = true;
+    if (QQuickWindow* window = Window()) window->requestActivate();
     return true;
 }
 

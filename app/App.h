@@ -5,6 +5,8 @@
 #include <QQmlApplicationEngine>
 #include <QString>
 
+class QQuickWindow;
+
 namespace Tarnix {
 
 class App : public QObject {
@@ -15,6 +17,9 @@ public:
     // Creates and shows the main window; false (after reporting the failure) when it cannot be
     // loaded. A second call leaves the window that exists in place.
     bool OnLaunched();
+
+    // The main window once launched, else nullptr.
+    QQuickWindow* Window() const;
 
     // Start-up steps shared with the GUI tests: culture from QLocale::system() and the style.
     static void PrepareProcess();

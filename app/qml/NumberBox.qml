@@ -16,7 +16,8 @@ NumberBoxBase {
     property bool compactWhenIdle: false
     readonly property bool compact: compactWhenIdle && !Selected
     property alias numberBlock: numberBlock
-    property alias menu: menu
+    // The context menu, made when it first opens.
+    property Menu menu: null
 
     objectName: "NumberBox" + box.ListIndex
     implicitWidth: 280
@@ -192,33 +193,37 @@ NumberBoxBase {
     }
 
     function openMenu() {
+        if (!menu) menu = menuComponent.createObject(box)
         menu.popup()
     }
 
-    Menu {
-        id: menu
-        objectName: "NumberBoxMenu"
-        onAboutToShow: buttonCut.enabled = box.MenuFlyout_Opening(numberBlock.selectedText.length, numberBlock.length)
-        MenuItem {
-            id: buttonCut
-            objectName: "ButtonCut"
-            text: qsTr("Cut")
-            onTriggered: box.MenuFlyoutItemCut_Click(numberBlock.selectedText.length, numberBlock.length)
-        }
-        MenuItem {
-            objectName: "ButtonCopy"
-            text: qsTr("Copy")
-            onTriggered: box.MenuFlyoutItemCopy_Click(numberBlock.selectedText, numberBlock.length)
-        }
-        MenuItem {
-            objectName: "ButtonPaste"
-            text: qsTr("Paste")
-            onTriggered: box.MenuFlyoutItemPaste_Click()
-        }
-        MenuItem {
-            objectName: "ButtonSelectAll"
-            text: qsTr("Select all")
-            onTriggered: numberBlock.selectAll()
+    Component {
+        id: menuComponent
+        Menu {
+            id: menu
+            objectName: "NumberBoxMenu"
+            onAboutToShow: buttonCut.enabled = box.MenuFlyout_Opening(numberBlock.selectedText.length, numberBlock.length)
+            MenuItem {
+                id: buttonCut
+                objectName: "ButtonCut"
+                text: qsTr("Cut")
+                onTriggered: box.MenuFlyoutItemCut_Click(numberBlock.selectedText.length, numberBlock.length)
+            }
+            MenuItem {
+                objectName: "ButtonCopy"
+                text: qsTr("Copy")
+                onTriggered: box.MenuFlyoutItemCopy_Click(numberBlock.selectedText, numberBlock.length)
+            }
+            MenuItem {
+                objectName: "ButtonPaste"
+                text: qsTr("Paste")
+                onTriggered: box.MenuFlyoutItemPaste_Click()
+            }
+            MenuItem {
+                objectName: "ButtonSelectAll"
+                text: qsTr("Select all")
+                onTriggered: numberBlock.selectAll()
+            }
         }
     }
 }

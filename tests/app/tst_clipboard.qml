@@ -87,8 +87,8 @@ AppTestCase {
         const block = control("NumberBlock", boxControl(2))
         block.select(0, 2)
         compare(block.selectedText, "1F")
-        const menu = control("NumberBoxMenu", boxControl(2))
         boxControl(2).openMenu()
+        const menu = control("NumberBoxMenu", boxControl(2))
         tryVerify(() => menu.opened)
         verify(!control("ButtonCut", boxControl(2)).enabled, "cut is off with a partial selection")
         control("ButtonCopy", boxControl(2)).triggered()
@@ -115,7 +115,9 @@ AppTestCase {
 
     function test_menu_paste() {
         TestSupport.setClipboardText("-77")
+        boxControl(2).openMenu()
         pasteInto(2, () => control("ButtonPaste", boxControl(2)).triggered())
+        boxControl(2).menu.close()
         compare(text(2), "-77")
     }
 }
