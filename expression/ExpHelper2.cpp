@@ -215,7 +215,15 @@ void TryPastDec(ParseContent& c) {
 }
 
 // end(r): the literal ends before the current character, which is then read again after the operand.
-bool End(ParseContent& c, int radix) { return TryAddNumberToQueue(c, radix); }
+bool ProcessStateAfterNumber(ParseContent& c);
+bool ProcessState41(ParseContent& c);
+
+// end(r) with its "again" done here: the character after the literal goes straight to the
+// after-operand state of the mode.
+bool End(ParseContent& c, int radix) {
+    if (!TryAddNumberToQueue(c, radix)) return false;
+    return c.numType == 0 ? ProcessStateAfterNumber(c) : ProcessState41(c);
+}
 
 // A character that keeps the state: the run of such characters after it keeps it too, so the loop
 // steps over the run at once (the last one is consumed by the loop's own step).
@@ -440,7 +448,28 @@ bool ProcessStateAfterNumber(ParseContent& c) {
     default: return Error(c);
     }
     c.state = 10;
-    return StayOverRun(c, IsSpace); // state 10 keeps spaces too
+    StayOverRun(c, IsSpace); // state 10 keeps spaces too
+    // The operand that most often follows, a decimal or hexadecimal literal, is begun here as
+    // state 10 would begin it.
+    const std::size_t k = c.i + 1;
+    if (k < c.length) {
+        const char16_t next = c.p[k];
+        if (IsDigit19(next)) {
+            c.i = k;
+            c.ch = next;
+            c.start = k;
+            c.state = 4;
+            return StayOverRun(c, IsDecimalRun);
+        }
+        if (IsHexLetter(next)) {
+            c.i = k;
+            c.ch = next;
+            c.start = k;
+            c.state = 5;
+            return StayOverRun(c, IsHexRun);
+        }
+    }
+    return false;
 }
 
 // "'" at the start: a second "'" chooses double precision.
