@@ -202,7 +202,10 @@ void CalcNumber::TakeRawValue(qint64 raw) {
 }
 
 void CalcNumber::Copy(bool formatted) {
-    const QString text = formatted ? NumberString() : ToQString(CProvider().ToString(ValueBuffer(), _fromBase));
+    // A box that shows a message copies that message in either form: the value under it is not the
+    // one the user sees.
+    const QString text = formatted || HasMessage() ? NumberString()
+                                                   : ToQString(CProvider().ToString(ValueBuffer(), _fromBase));
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
 }
 

@@ -68,7 +68,7 @@ public:
     Q_INVOKABLE qint64 RawValue() const { return ValueBuffer().Int64(); }
 
     // Puts the number on the clipboard as plain text: the shown text when `formatted`, else the plain
-    // digits of the entry radix.
+    // digits of the entry radix; a box that shows a message copies the message.
     Q_INVOKABLE void Copy(bool formatted);
     // Reads the clipboard's text asynchronously; when the read completes the number takes it
     // (PasteCore), raises "NumberString", calls the hub and emits PasteFinished. Nothing happens

@@ -205,6 +205,8 @@ TEST_F(NumberBoxTest, CopyPlainAndFormatted) {
     n.PasteCore(QStringLiteral("?"));
     n.Copy(true);
     EXPECT_EQ(Clipboard().text(), "invalid");
+    n.Copy(false); // not the digits of the value hidden under the message
+    EXPECT_EQ(Clipboard().text(), "invalid");
 }
 
 TEST_F(NumberBoxTest, CopyThenPasteRestoresTheValueInEveryRadix) {
