@@ -1,0 +1,132 @@
+#include "viewmodels/EncodingConViewer.h"
+
+#include "encoding/EncodingNameConverter.h"
+#include "encoding/Utils.h"
+
+#include <string_view>
+
+namespace Tarnix::Viewer {
+
+using CalcHelper::AllEncodings;
+using CalcHelper::Encoding;
+using CalcHelper::Utils;
+
+namespace {
+
+const QString kText = QStringLiteral("Text");
+const QString kBytes = QStringLiteral("Bytes");
+
+std::u16string_view View(const QString& s) {
+    return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
+}
+
+} // namespace
+
+class EncodingConViewer::Recomputing {
+public:
+    Recomputing() : _was(s_updateOther) { s_updateOther = false; }
+    ~Recomputing() { s_updateOther = _was; }
+    Recomputing(const Recomputing&) = delete;
+    Recomputing& operator=(const Recomputing&) = delete;
+
+private:
+    bool _was;
+};
+
+EncodingConViewer& EncodingConViewer::Instance() {
+    static EncodingConViewer* const instance = new EncodingConViewer();
+    return *instance;
+}
+
+EncodingConViewer::EncodingConViewer() {
+    const std::vector<Encoding>& all = AllEncodings();
+    _items.reserve(static_cast<qsizetype>(all.size()));
+    _webNames.reserve(static_cast<qsizetype>(all.size()));
+    _codePages.reserve(static_cast<qsizetype>(all.size()));
+    for (std::string_view name : CalcHelper::EncodingNameConverter(all)) {
+        _webNames << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    for (const Encoding& e : all) {
+        _items << QString::fromStdString(CalcHelper::EncodingListName(e));
+        _codePages << e.CodePage;
+    }
+}
+
+const Encoding*& EncodingConViewer::CurrentEncoding() {
+    static const Encoding* current = AllEncodings().empty() ? nullptr : &AllEncodings().front();
+    return current;
+}
+
+const Encoding* EncodingConViewer::Encod() { return CurrentEncoding(); }
+
+int EncodingConViewer::EncodingIndex() const {
+    const Encoding* e = CurrentEncoding();
+    return e == nullptr ? -1 : static_cast<int>(e - AllEncodings().data());
+}
+
+QString EncodingConViewer::StringEncoding(const QString& text) {
+    const Encoding* e = CurrentEncoding();
+    if (e == nullptr || text.isEmpty()) return {};
+    // Written straight into the result: the only allocation of a keystroke.
+    const std::span<const std::uint8_t> bytes = Utils::EncodedBytes(*e, View(text));
+    if (bytes.empty()) return {};
+    QString result(static_cast<qsizetype>(Utils::HexStringLength(bytes.size())), Qt::Uninitialized);
+    Utils::WriteHexString(bytes, reinterpret_cast<char16_t*>(result.data()));
+    return result;
+}
+
+QString EncodingConViewer::BytesStringEncoding(const QString& bytes) {
+    const Encoding* e = CurrentEncoding();
+    if (e == nullptr || bytes.isEmpty()) return {};
+    const std::u16string_view text = Utils::DecodedText(*e, View(bytes));
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+void EncodingConViewer::SetStrText(const QString& value) {
+    if (value == _strT) return;
+    _strT = value;
+    if (s_updateOther) {
+        // The user typed the text and its box shows it already: only the bytes are raised.
+        Recomputing guard;
+        SetStrBytes(StringEncoding(value));
+    } else {
+        RaisePropertyChanged("StrText");
+    }
+}
+
+void EncodingConViewer::SetStrBytes(const QString& value) {
+    if (value == _strB) return;
+    _strB = value;
+    if (s_updateOther) {
+        Recomputing guard;
+        SetStrText(BytesStringEncoding(value));
+    } else {
+        RaisePropertyChanged("StrBytes");
+    }
+}
+
+void EncodingConViewer::SetEncodingButtonText(const QString& value) {
+    _text = value;
+    RaisePropertyChanged("EncodingButtonText");
+}
+
+void EncodingConViewer::ToggleDirection() { SetEncodingButtonText(_text == kText ? kBytes : kText); }
+
+void EncodingConViewer::SelectEncoding(int index) {
+    const std::vector<Encoding>& all = AllEncodings();
+    if (index < 0 || static_cast<std::size_t>(index) >= all.size()) return;
+    const Encoding* e = &all[static_cast<std::size_t>(index)];
+    if (e == CurrentEncoding()) return;
+    CurrentEncoding() = e;
+    // With empty text nothing is converted in either direction: in the Bytes direction the byte
+    // string is then empty or unreadable but in rare cases, and those read so in every encoding.
+    if (_strT.isEmpty()) return;
+    Recomputing guard;
+    if (_text == kText) {
+        SetStrBytes(StringEncoding(_strT));
+    } else {
+        SetStrText(BytesStringEncoding(_strB));
+    }
+}
+
+} // namespace Tarnix::Viewer
