@@ -277,6 +277,36 @@ bool Error(ParseContent& c) {
 // processed again, at once, in the state it has set.
 
 // States 0 and 10: an operand is expected in integer mode (0 at the start of the text).
+// State 10 with the next character a decimal or hexadecimal digit, the operand that most often
+// follows an operator or "(": the literal is begun here as state 10 would begin it.
+bool BeginLiteral(ParseContent& c) {
+    const std::size_t k = c.i + 1;
+    if (k >= c.length) return false;
+    const char16_t next = c.p[k];
+    if (IsDigit19(next)) {
+        c.i = k;
+        c.ch = next;
+        c.start = k;
+        c.state = 4;
+        return StayOverRun(c, IsDecimalRun);
+    }
+    if (IsHexLetter(next)) {
+        c.i = k;
+        c.ch = next;
+        c.start = k;
+        c.state = 5;
+        return StayOverRun(c, IsHexRun);
+    }
+    return false;
+}
+
+// After an infix operator of integer mode: state 10, whose spaces are taken at once.
+bool AfterOperator(ParseContent& c) {
+    c.state = 10;
+    StayOverRun(c, IsSpace);
+    return BeginLiteral(c);
+}
+
 bool ProcessOperandInteger(ParseContent& c, bool atStart) {
     switch (c.ch) {
     case u'1': case u'2': case u'3': case u'4': case u'5': case u'6': case u'7': case u'8': case u'9':
@@ -290,7 +320,10 @@ bool ProcessOperandInteger(ParseContent& c, bool atStart) {
         c.state = 5;
         return false;
     case u' ': return StayOverRun(c, IsSpace);
-    case u'(': c.state = 10; return OpenRun(c);
+    case u'(':
+        c.state = 10;
+        OpenRun(c);
+        return BeginLiteral(c);
     case u'-':
         if (!ExpNumber::Signed()) return Error(c); // no negative operands in an unsigned type
         c.start = c.i;
@@ -431,45 +464,32 @@ bool ProcessState8(ParseContent& c) {
 
 // State 9: an operand has been read (integer mode).
 bool ProcessStateAfterNumber(ParseContent& c) {
-    switch (c.ch) {
-    case u' ': return StayOverRun(c, IsSpace);
-    case u'+': Push<OperatorAdd>(); break;
-    case u'-': Push<OperatorSub>(); break;
-    case u'*': Push<OperatorMul>(); break;
-    case u'/': Push<OperatorDiv>(); break;
-    case u'%': Push<OperatorMod>(); break;
-    case u'&': Push<OperatorAnd>(); break;
-    case u'|': Push<OperatorOr>(); break;
-    case u'^': Push<OperatorXor>(); break;
-    case u'<': c.state = 6; return false;
-    case u'>': c.state = 7; return false;
-    case u'(': Push<OperatorMul>(); Open(); break; // "2(3)" multiplies
-    case u')': return CloseRun(c);
-    default: return Error(c);
-    }
-    c.state = 10;
-    StayOverRun(c, IsSpace); // state 10 keeps spaces too
-    // The operand that most often follows, a decimal or hexadecimal literal, is begun here as
-    // state 10 would begin it.
-    const std::size_t k = c.i + 1;
-    if (k < c.length) {
-        const char16_t next = c.p[k];
-        if (IsDigit19(next)) {
-            c.i = k;
-            c.ch = next;
-            c.start = k;
-            c.state = 4;
-            return StayOverRun(c, IsDecimalRun);
+    // Spaces and ")" keep state 9; the character after them is taken here, as the loop would.
+    for (;;) {
+        switch (c.ch) {
+        case u' ': StayOverRun(c, IsSpace); break;
+        case u')': CloseRun(c); break;
+        case u'+': Push<OperatorAdd>(); return AfterOperator(c);
+        case u'-': Push<OperatorSub>(); return AfterOperator(c);
+        case u'*': Push<OperatorMul>(); return AfterOperator(c);
+        case u'/': Push<OperatorDiv>(); return AfterOperator(c);
+        case u'%': Push<OperatorMod>(); return AfterOperator(c);
+        case u'&': Push<OperatorAnd>(); return AfterOperator(c);
+        case u'|': Push<OperatorOr>(); return AfterOperator(c);
+        case u'^': Push<OperatorXor>(); return AfterOperator(c);
+        case u'<': c.state = 6; return false;
+        case u'>': c.state = 7; return false;
+        case u'(': // "2(3)" multiplies
+            Push<OperatorMul>();
+            c.state = 10;
+            OpenRun(c);
+            return BeginLiteral(c);
+        default: return Error(c);
         }
-        if (IsHexLetter(next)) {
-            c.i = k;
-            c.ch = next;
-            c.start = k;
-            c.state = 5;
-            return StayOverRun(c, IsHexRun);
-        }
+        if (c.i + 1 >= c.length) return false;
+        ++c.i;
+        c.ch = c.p[c.i];
     }
-    return false;
 }
 
 // "'" at the start: a second "'" chooses double precision.
