@@ -26,6 +26,20 @@ Item {
         objectName: "BoxDropArea"
         anchors.fill: parent
         target: DragDrop.NumberBoxTarget
+        showCue: false
         onNumberDropped: (source, keys) => DragDrop.NumberBoxDrop(root.box, source, keys)
+    }
+
+    // The cue is drawn over the whole box, above its controls, wherever this item is stacked.
+    Rectangle {
+        objectName: "BoxDropCue"
+        parent: root.parent
+        anchors.fill: parent
+        z: 1000
+        visible: dropArea.containsDrag
+        radius: 4
+        color: Theme.selection
+        border.color: Theme.selectionBorder
+        border.width: 2
     }
 }

@@ -11,6 +11,8 @@ DropArea {
     // DragDrop.VariableTarget (the number-box key only).
     property int target: DragDrop.NumberBoxTarget
     property real radius: 4
+    // False when the owner draws the cue itself (above controls this area lies under).
+    property bool showCue: true
 
     // A drop this target accepted; the owner applies it.
     signal numberDropped(QtObject source, var keys)
@@ -34,7 +36,7 @@ DropArea {
     Rectangle {
         objectName: "DropCue"
         anchors.fill: parent
-        visible: area.containsDrag
+        visible: area.showCue && area.containsDrag
         radius: area.radius
         color: Theme.selection
         border.color: Theme.selectionBorder

@@ -103,9 +103,14 @@ Item {
         function initTestCase() {
             window.requestActivate()
             tryVerify(() => window.active)
+            waitForRendering(window.contentItem)
         }
 
         function init() {
+            // A window that loses activation ends the drag under way, as it should; the runner's
+            // own window must not take the activation while a test drags.
+            window.requestActivate()
+            tryVerify(() => window.active)
             showPage(0)
             setValues([1, 2, 3, 4])
         }
@@ -155,7 +160,7 @@ Item {
 
         function test_drop_cue_and_refused_drags() {
             const target = boxItem(1)
-            const cue = findChild(target, "DropCue")
+            const cue = findChild(target, "BoxDropCue")
             verify(!cue.visible)
             mousePress(boxItem(3), 3, 3)
             const c = boxItem(3).mapFromItem(target, target.width / 2, target.height / 2)
@@ -163,6 +168,12 @@ Item {
                 mouseMove(boxItem(3), 3 + (c.x - 3) * i / 10, 3 + (c.y - 3) * i / 10)
             // Drag moves reach the targets through the event loop.
             tryVerify(() => cue.visible, 1000, "a box over a box shows the cue")
+            // Drawn over the box: its frame takes the cue's colour.
+            const image = grabImage(window.contentItem)
+            const at = target.mapToItem(window.contentItem, 1, target.height / 2)
+            const edge = image.pixel(Math.round(at.x), Math.round(at.y))
+            verify(Math.abs(edge.r - Theme.selectionBorder.r) < 0.1 && Math.abs(edge.g - Theme.selectionBorder.g) < 0.1
+                   && Math.abs(edge.b - Theme.selectionBorder.b) < 0.1, "cue drawn: " + edge)
             mouseRelease(boxItem(3), c.x, c.y)
             verify(!cue.visible)
             compare(values(), [1, 4, 3, 2])
