@@ -234,7 +234,7 @@ TEST_F(CalcOperatorsTest, IntegerOperatorsClearAMessageAndIgnoreOperandMessages)
     EXPECT_EQ(x.ValueBuffer().UInt64(), 7u);
 }
 
-TEST_F(CalcOperatorsTest, PartEdgeCasesOfTheIntegerOperators) {
+TEST_F(CalcOperatorsTest, NamedEdgeCasesOfTheIntegerOperators) {
     SetType(T::Int8);
     {
         ExpNumber x = N(0x80), y = N(0xFF);
