@@ -112,6 +112,18 @@ void BM_Typing60(benchmark::State& state) {
 }
 BENCHMARK(BM_Typing60);
 
+// The whole 60-character text, evaluated once per iteration.
+void BM_Engine60(benchmark::State& state) {
+    benchmark::DoNotOptimize(ExpHelper2::Calc(kTyped));
+    AllocationCounter count{state};
+    for (auto _ : state) {
+        count.Begin();
+        benchmark::DoNotOptimize(ExpHelper2::Calc(kTyped).ValueBuffer());
+        count.End();
+    }
+}
+BENCHMARK(BM_Engine60);
+
 // ---- Growth with the input size ----
 
 void RunSized(benchmark::State& state, const std::u16string& text) {
