@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Saves a picture of each of the application's five pages into <builddir>/screenshots/, at the
-# smallest window (296x520), a comfortable one (440x760) and a wide one (1000x700).
-# Usage: scripts/screenshots.sh [builddir]
+# smallest window (296x520), a comfortable one (440x760) and a wide one (1000x700), in light and
+# (under dark/) dark colours.
+# With --readme it also refreshes the pictures the README shows (docs/screenshots/).
+# Usage: scripts/screenshots.sh [builddir] [--readme]
 set -euo pipefail
 build=${1:-build/release}
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,4 +16,14 @@ out="$build/screenshots"
 mkdir -p "$out"
 RADIX_SCREENSHOT_DIR=$(cd "$out" && pwd) QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
   "$runner" -input "$here/tests/app/screenshots.qml" >/dev/null
-ls "$out"/page*.png
+# The same pages on a dark desktop.
+mkdir -p "$out/dark"
+RADIX_TEST_DARK=1 RADIX_SCREENSHOT_DIR=$(cd "$out/dark" && pwd) QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
+  "$runner" -input "$here/tests/app/screenshots.qml" >/dev/null
+ls "$out"/page*.png "$out"/dark/page*.png
+if [ "${2:-}" = --readme ]; then
+  mkdir -p "$here/docs/screenshots"
+  for p in 0 1 2 3 4; do cp "$out/page$p-440x760.png" "$here/docs/screenshots/page$p.png"; done
+  cp "$out/dark/page0-440x760.png" "$here/docs/screenshots/page0-dark.png"
+  cp "$out/page0-296x520.png" "$here/docs/screenshots/page0-small.png"
+fi

@@ -25,7 +25,10 @@ Item {
         objectName: "ButtonV" + bit
         text: String(value)
         checkable: false
-        highlighted: value === 1
+        // A set bit stands out in any palette: filled with the accent colour.
+        palette.button: value === 1 ? Theme.bitOn : Theme.palette.button
+        palette.buttonText: value === 1 ? "white" : Theme.palette.buttonText
+        font.bold: value === 1
         focusPolicy: Qt.TabFocus
         Layout.fillWidth: true
         Layout.minimumWidth: 24

@@ -35,6 +35,12 @@ ApplicationWindow {
         Component.onCompleted: if (wanted) active = true
     }
 
+    Binding {
+        target: Theme
+        property: "palette"
+        value: window.palette
+    }
+
     KeyboardShortcuts {
         pivot: pivot
     }

@@ -5,7 +5,9 @@ import QtQuick
 import Radix
 
 QtObject {
-    readonly property SystemPalette palette: SystemPalette { colorGroup: SystemPalette.Active }
+    // The controls' palette: the main window hands its own over, so that everything the page draws
+    // itself matches the controls (the platform's palette until then).
+    property var palette: SystemPalette { colorGroup: SystemPalette.Active }
     readonly property bool dark: palette.window.hslLightness < 0.5
 
     // A finger is about 9 mm wide; 40 device-independent pixels stay above that at 96 dpi.

@@ -18,8 +18,18 @@ TestCase {
         }
 
         function initTestCase() {
-            window = createTemporaryObject(mainComponent, tc)
+            window = mainComponent.createObject(null)
             verify(window)
+            // A dark desktop, as a platform theme would hand its palette to the controls.
+            if (TestSupport.environment("RADIX_TEST_DARK").length > 0) {
+                const p = window.palette
+                p.window = "#2b2b2b"; p.windowText = "#e8e8e8"; p.base = "#1e1e1e"; p.alternateBase = "#333333"
+                p.text = "#e8e8e8"; p.button = "#3a3a3a"; p.buttonText = "#e8e8e8"; p.highlight = "#3d7edb"
+                p.highlightedText = "#ffffff"; p.toolTipBase = "#3a3a3a"; p.toolTipText = "#e8e8e8"
+                p.placeholderText = "#909090"; p.mid = "#555555"; p.dark = "#202020"; p.light = "#505050"
+                p.midlight = "#454545"; p.shadow = "#101010"
+                p.disabled.buttonText = "#7a7a7a"; p.disabled.text = "#7a7a7a"; p.disabled.windowText = "#7a7a7a"
+            }
             window.requestActivate()
             tryVerify(() => window.active)
         }
