@@ -2,6 +2,7 @@
 
 #include "expression/ExpHelper2.h"
 #include "viewmodels/CalcNumber.h"
+#include "viewmodels/ScannerHooks.h"
 #include "viewmodels/VarViewer.h"
 
 #include <string_view>
@@ -33,6 +34,9 @@ void Assign(QString& target, const std::u16string& source) {
     if (View(target) != std::u16string_view(source)) target = QString::fromStdU16String(source);
 }
 } // namespace
+
+// The expressions evaluated here may read the boxes and the variables.
+ExpressionViewer::ExpressionViewer() { InstallScannerHooks(); }
 
 ExpressionViewer& ExpressionViewer::Instance() {
     static ExpressionViewer* const instance = new ExpressionViewer();

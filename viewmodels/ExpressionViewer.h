@@ -74,7 +74,7 @@ signals:
     void BINChanged();
 
 private:
-    ExpressionViewer() = default;
+    ExpressionViewer();
 
     QString _hex, _int, _uint, _float, _double, _oct, _bin;
     QString _lastExp;

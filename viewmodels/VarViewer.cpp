@@ -1,6 +1,7 @@
 #include "viewmodels/VarViewer.h"
 
 #include "expression/ExpHelper2.h"
+#include "viewmodels/ScannerHooks.h"
 
 #include <string_view>
 
@@ -29,6 +30,9 @@ void UseSigned64() {
     ExpNumber::SetSigned(true);
 }
 } // namespace
+
+// A value may refer to the boxes and to the variables defined before it.
+VarViewer::VarViewer() { InstallScannerHooks(); }
 
 VarViewer& VarViewer::Instance() {
     static VarViewer* const instance = new VarViewer();

@@ -75,7 +75,7 @@ signals:
     void TextBoxVarValueChanged();
 
 private:
-    VarViewer() = default;
+    VarViewer();
 
     VarList _vars;
     QString _buttonText = QStringLiteral("Add");
