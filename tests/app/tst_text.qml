@@ -1,0 +1,177 @@
+// The text converter page in the real window: text to bytes and bytes to text as the user types,
+// the encoding list with each code page's number, the encoding switch keeping the side the direction
+// button names, and typing that never reaches the number boxes.
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Radix
+
+Item {
+    id: root
+    width: 480
+    height: 800
+
+    Main {
+        id: window
+        width: 480
+        height: 800
+    }
+
+    TestCase {
+        // Inside the window under test, so that typed keys reach its focused control.
+        parent: window.contentItem
+        name: "TextPage"
+        when: windowShown
+
+        property Item page: null
+        property Item textBox: null
+        property Item bytesBox: null
+        property Item combo: null
+        property Item direction: null
+
+        function showPage(index) {
+            window.pivot.currentIndex = index
+            const loader = findChild(window.pivot, "Page" + index)
+            tryVerify(() => loader.item !== null)
+            tryVerify(() => Math.abs(loader.item.mapToItem(null, 0, 0).x) < 1)
+            return loader.item
+        }
+
+        function typeInto(field, text) {
+            mouseClick(field)
+            verify(field.activeFocus)
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            for (const c of text) {
+                if (c.charCodeAt(0) < 128)
+                    keyClick(c)
+                else
+                    field.insert(field.cursorPosition, c) // as an input method would
+            }
+            compare(field.text, text)
+        }
+
+        function selectCodePage(cp) {
+            const index = EncodingConViewer.EncodingCodePages.indexOf(cp)
+            verify(index >= 0, "code page " + cp + " is offered")
+            combo.currentIndex = index
+            compare(EncodingConViewer.EncodingIndex(), index)
+        }
+
+        function initTestCase() {
+            window.requestActivate()
+            tryVerify(() => window.active)
+            page = showPage(2)
+            textBox = findChild(page, "TextBoxText")
+            bytesBox = findChild(page, "TextBoxBytes")
+            combo = findChild(page, "SeledEncoding")
+            direction = findChild(page, "ButtonEncoding")
+        }
+
+        function init() {
+            window.requestActivate()
+            showPage(2)
+            if (direction.text !== "Text") mouseClick(direction)
+            selectCodePage(65001)
+            textBox.selectAll()
+            textBox.remove(0, textBox.length)
+        }
+
+        function test_list_shows_each_code_page_number() {
+            const items = EncodingConViewer.EncodingItems
+            compare(combo.count, items.length)
+            // The list starts with 932, and the two names that two code pages share stay apart.
+            compare(combo.textAt(0), "shift_jis (932)")
+            const jis = items.filter(t => t.startsWith("iso-2022-jp "))
+            compare(jis, ["iso-2022-jp (50220)", "iso-2022-jp (50222)"])
+            verify(combo.textAt(EncodingConViewer.EncodingCodePages.indexOf(65001)).endsWith("(65001)"))
+        }
+
+        function test_text_to_bytes_data() {
+            return [
+                { tag: "utf-8", cp: 65001, text: "Hi", bytes: "48 69" },
+                { tag: "utf-16", cp: 1200, text: "Hi", bytes: "48 00 69 00" },
+                { tag: "utf-16BE", cp: 1201, text: "Hi", bytes: "00 48 00 69" },
+                { tag: "shift_jis", cp: 932, text: "日本", bytes: "93 FA 96 7B" },
+            ]
+        }
+        function test_text_to_bytes(data) {
+            selectCodePage(data.cp)
+            typeInto(textBox, data.text)
+            compare(bytesBox.text, data.bytes)
+            compare(EncodingConViewer.StrBytes, data.bytes)
+        }
+
+        function test_bytes_to_text_data() {
+            return [
+                { tag: "spaced", bytes: "48 69", text: "Hi" },
+                { tag: "run", bytes: "4869", text: "Hi" },
+                { tag: "prefixed", bytes: "0x48,0X69", text: "Hi" },
+                { tag: "lower case", bytes: "0a 6a", text: "\nj" },
+                { tag: "trailing lone digit", bytes: "48 6", text: "H" },
+                { tag: "invalid", bytes: "48 G9", text: "" },
+            ]
+        }
+        function test_bytes_to_text(data) {
+            typeInto(bytesBox, data.bytes)
+            compare(textBox.text, data.text)
+            // What the user typed stays as typed.
+            compare(bytesBox.text, data.bytes)
+        }
+
+        function test_clearing_one_side_clears_the_other() {
+            typeInto(textBox, "abc")
+            compare(bytesBox.text, "61 62 63")
+            mouseClick(bytesBox)
+            bytesBox.selectAll()
+            keyClick(Qt.Key_Delete)
+            compare(textBox.text, "")
+            typeInto(bytesBox, "41")
+            compare(textBox.text, "A")
+            textBox.forceActiveFocus()
+            textBox.selectAll()
+            keyClick(Qt.Key_Backspace)
+            compare(bytesBox.text, "")
+        }
+
+        function test_encoding_switch_keeps_the_named_side() {
+            typeInto(textBox, "Hi")
+            compare(direction.text, "Text")
+            selectCodePage(1200)
+            compare(textBox.text, "Hi")
+            compare(bytesBox.text, "48 00 69 00")
+            // Keeping the bytes: the same bytes are decoded again in the new code page.
+            mouseClick(direction)
+            compare(direction.text, "Bytes")
+            compare(EncodingConViewer.EncodingButtonText, "Bytes")
+            selectCodePage(1201)
+            compare(bytesBox.text, "48 00 69 00")
+            compare(textBox.text, "\u4800\u6900")
+            selectCodePage(65001)
+            compare(bytesBox.text, "48 00 69 00")
+            compare(textBox.text, "H\u0000i\u0000")
+            mouseClick(direction)
+            compare(direction.text, "Text")
+        }
+
+        function test_switch_with_empty_text_changes_nothing() {
+            typeInto(bytesBox, "zz")
+            compare(textBox.text, "")
+            selectCodePage(1200)
+            compare(bytesBox.text, "zz")
+            compare(textBox.text, "")
+        }
+
+        function test_typing_on_the_page_leaves_the_boxes_alone() {
+            const before = [0, 1, 2, 3].map(i => MainPage.NumberBoxAt(i).Number.NumberString)
+            typeInto(textBox, "123abc+-")
+            keyClick(Qt.Key_Backspace)
+            keyClick(Qt.Key_Escape)
+            typeInto(bytesBox, "31 32")
+            compare(textBox.text, "12")
+            const after = [0, 1, 2, 3].map(i => MainPage.NumberBoxAt(i).Number.NumberString)
+            compare(after, before)
+            compare(GlobalShortCutKeyViewer.IsKeyEnabled, false)
+        }
+    }
+}
