@@ -152,5 +152,78 @@ TEST_F(ScenarioTest, ADayAtTheCalculator) {
     EXPECT_EQ(Boxes(), (QStringList{"0", "0", "91", "0"}));
 }
 
+// A programmer at 16 bits in hexadecimal: digits, complement and negation, shifts and rotations
+// between boxes, the signedness switch, and a copy from one box pasted into another in binary.
+TEST_F(ScenarioTest, BitsAndShiftsAtSixteenBits) {
+    exp.ExpressionChanged(QStringLiteral("nb1 ^ nb2"));
+    types.ChangeSize();
+    types.ChangeSize(); // 16 bits, signed
+    BitPad1::UpdateNum();
+    EXPECT_EQ(types.Size(), "16");
+    EXPECT_FALSE(BitPad1::Pad(4).IsEnabled());
+    EXPECT_TRUE(BitPad1::Pad(6).IsEnabled());
+
+    // Box 1 in hexadecimal: A, B, C, D, then E is refused (the value would leave 16 bits).
+    NumberBox::Box(0).Tapped();
+    NumberBox::Box(0).RadixChecked(16);
+    EXPECT_TRUE(keys.HexEnabled());
+    for (int d : {10, 11, 12, 13, 14}) Num(0).AppendNumber(d);
+    EXPECT_EQ(Boxes(), (QStringList{"ABCD", "0", "0", "0"}));
+    ExpectResults("ABCD", "-21555", "43981", "125715", "1010101111001101", 0xABCD);
+    EXPECT_EQ(BitPad1::Pad(6).MBitViewer()->V7(), 1u); // 0xAB, bit 15
+    EXPECT_EQ(BitPad1::Pad(7).MBitViewer()->V0(), 1u); // 0xCD, bit 0
+
+    // Complement, then negation.
+    Num(0).Not();
+    EXPECT_EQ(Boxes(), (QStringList{"5432", "0", "0", "0"}));
+    ExpectResults("5432", "21554", "21554", "52062", "101010000110010", 0x5432);
+    Num(0).Negate();
+    EXPECT_EQ(Boxes(), (QStringList{"ABCE", "0", "0", "0"}));
+    ExpectResults("ABCE", "-21554", "43982", "125716", "1010101111001110", 0xABCE);
+
+    // Box 2 holds the count 4; rotate box 1 left by it, then shift right arithmetically.
+    NumberBox::Box(1).Tapped();
+    Num(1).AppendNumber(4);
+    EXPECT_EQ(Boxes(), (QStringList{"ABCE", "4", "0", "0"}));
+    ExpectResults("ABCA", "-21558", "43978", "125712", "1010101111001010", 0xABCA);
+    NumberBox::Box(0).Tapped();
+    NumberBox::Operate(NumberBox::BoxOperator::Rol);
+    EXPECT_EQ(Boxes(), (QStringList{"BCEA", "4", "0", "0"}));
+    ExpectResults("BCEE", "-17170", "48366", "136356", "1011110011101110", 0xBCEE);
+    NumberBox::Operate(NumberBox::BoxOperator::Sar);
+    EXPECT_EQ(Boxes(), (QStringList{"FBCE", "4", "0", "0"}));
+    ExpectResults("FBCA", "-1078", "64458", "175712", "1111101111001010", 0xFBCA);
+
+    // A count of 16 is out of range at 16 bits.
+    NumberBox::Box(1).Tapped();
+    Num(1).AppendNumber(2); // 42 in decimal
+    NumberBox::Box(0).Tapped();
+    NumberBox::Operate(NumberBox::BoxOperator::Shl);
+    EXPECT_EQ(Boxes(), (QStringList{"undefined", "42", "0", "0"}));
+    ExpectAllResults("");
+
+    // Unsigned: the box with a message restarts at 0; box 2 keeps its bits.
+    types.ChangeSigned();
+    BitPad1::UpdateNum();
+    EXPECT_EQ(Boxes(), (QStringList{"0", "42", "0", "0"}));
+    EXPECT_FALSE(Num(0).NegEnabled());
+    ExpectResults("2A", "42", "42", "52", "101010", 42);
+
+    // The maximum of unsigned 16 bits, copied in binary and pasted into box 4 in binary.
+    Num(0).SetMaxOrMin(true);
+    NumberBox::Box(0).RadixChecked(2);
+    EXPECT_EQ(Num(0).NumberString(), "1111 1111 1111 1111");
+    Num(0).Copy(false);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1111111111111111");
+    NumberBox::Box(3).RadixChecked(2);
+    {
+        QSignalSpy done(&Num(3), &CalcHelper::CalcNumber::PasteFinished);
+        Num(3).Paste();
+        ASSERT_TRUE(done.wait(2000));
+    }
+    EXPECT_EQ(Boxes(), (QStringList{"1111 1111 1111 1111", "42", "0", "1111 1111 1111 1111"}));
+    ExpectResults("FFD5", "-43", "65493", "177725", "1111111111010101", 0xFFD5);
+}
+
 } // namespace
 } // namespace Tarnix::Testing
