@@ -1,0 +1,189 @@
+// The expression page in the real window: typing an expression and reading the seven results, the
+// type selection (an explicit type, and "Inherit" following the width button), and an expression
+// that refers to a number box following that box.
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Radix
+
+Item {
+    id: root
+    width: 480
+    height: 800
+
+    Main {
+        id: window
+        width: 480
+        height: 800
+    }
+
+    TestCase {
+        id: tc
+        // Inside the window under test, so that typed keys reach its focused control.
+        parent: window.contentItem
+        name: "ExpressionPage"
+        when: windowShown
+
+        property Item page: null
+        property Item expression: null
+        property Item combo: null
+
+        function results() {
+            const names = ["HEX", "INT", "UINT", "FLOAT", "DOUBLE", "OCT", "BIN"]
+            return names.map(n => findChild(page, "Result" + n).text)
+        }
+
+        function showPage(index) {
+            window.pivot.currentIndex = index
+            const loader = findChild(window.pivot, "Page" + index)
+            tryVerify(() => loader.item !== null)
+            // The pivot slides to the page; input goes where the page is drawn once it is there.
+            tryVerify(() => Math.abs(loader.item.mapToItem(null, 0, 0).x) < 1)
+            return loader.item
+        }
+
+        function typeExpression(text) {
+            expression.forceActiveFocus()
+            expression.selectAll()
+            keyClick(Qt.Key_Delete)
+            for (const c of text)
+                keyClick(c)
+            compare(expression.text, text)
+        }
+
+        function initTestCase() {
+            window.requestActivate()
+            tryVerify(() => window.active)
+            page = showPage(3)
+            expression = findChild(page, "TextBoxExpression")
+            combo = findChild(page, "ComboBoxExpSize")
+            verify(expression !== null && combo !== null)
+        }
+
+        function init() {
+            showPage(3)
+            combo.currentIndex = 0
+            expression.text = ""
+        }
+
+        function test_seven_results_data() {
+            return [
+                { tag: "int64 -1", type: 4, text: "-1",
+                  expect: ["FFFFFFFFFFFFFFFF", "-1", "18446744073709551615", "NaN", "NaN",
+                           "1777777777777777777777", "1".repeat(64)] },
+                { tag: "int8 -1", type: 1, text: "-1",
+                  expect: ["FF", "-1", "255", undefined, undefined, "377", "11111111"] },
+                { tag: "precedence", type: 4, text: "2+3*4",
+                  expect: ["E", "14", "14", undefined, undefined, "16", "1110"] },
+                { tag: "uint16 wraps", type: 6, text: "0xFFFF+2",
+                  expect: ["1", "1", "1", undefined, undefined, "1", "1"] },
+                { tag: "float bits", type: 4, text: "0x3F800000",
+                  expect: ["3F800000", "1065353216", "1065353216", "1", undefined, "7740000000", undefined] },
+            ]
+        }
+        function test_seven_results(data) {
+            combo.currentIndex = data.type
+            typeExpression(data.text)
+            const got = results()
+            for (let i = 0; i < 7; ++i) {
+                if (data.expect[i] !== undefined)
+                    compare(got[i], data.expect[i], "result " + i)
+            }
+        }
+
+        function test_failed_expression_shows_one_message() {
+            combo.currentIndex = 4
+            typeExpression("1/0")
+            const got = results()
+            verify(got[0].length > 0)
+            for (let i = 1; i < 7; ++i)
+                compare(got[i], got[0])
+            typeExpression("1+")
+            for (const r of results())
+                compare(r, "")
+        }
+
+        function test_results_are_monospaced_and_copyable() {
+            combo.currentIndex = 4
+            typeExpression("255")
+            const hex = findChild(page, "ResultHEX")
+            compare(hex.font.family, MainPage.FixedFontFamily)
+            verify(hex.readOnly && hex.selectByMouse)
+            hex.selectAll()
+            compare(hex.selectedText, "FF")
+            hex.deselect()
+            // The copy button copies the whole result; a paste into the expression shows it.
+            const copy = findChild(page, "CopyBIN")
+            verify(copy.enabled && copy.visible)
+            mouseClick(copy)
+            expression.selectAll()
+            expression.paste()
+            compare(expression.text, "11111111")
+            compare(results()[1], "11111111")
+        }
+
+        function test_explicit_type_ignores_width_button() {
+            combo.currentIndex = 6 // UInt16
+            typeExpression("0-1")
+            compare(results()[0], "FFFF")
+            MainPage.ButtonNumberSize_Click() // 64 -> 32 bits
+            compare(results()[0], "FFFF")
+            for (let i = 0; i < 3; ++i) MainPage.ButtonNumberSize_Click() // back to 64
+            compare(NumberTypeViewer.Size, "64")
+        }
+
+        function test_inherit_follows_width_button() {
+            combo.currentIndex = 0
+            compare(combo.currentText, "Inherit")
+            typeExpression("0-1")
+            compare(results()[0], "FFFFFFFFFFFFFFFF")
+            const sizeButton = findChild(window, "ButtonNumberSize")
+            mouseClick(sizeButton)
+            compare(NumberTypeViewer.Size, "32")
+            compare(results()[0], "FFFFFFFF")
+            compare(results()[2], "4294967295")
+            mouseClick(sizeButton)
+            compare(results()[0], "FFFF")
+            mouseClick(findChild(window, "ButtonNumberSigned"))
+            compare(NumberTypeViewer.Signed, "UINT")
+            compare(results()[1], "-1")
+            compare(results()[2], "65535")
+            mouseClick(findChild(window, "ButtonNumberSigned"))
+            mouseClick(sizeButton)
+            mouseClick(sizeButton)
+            compare(NumberTypeViewer.Size, "64")
+            compare(results()[0], "FFFFFFFFFFFFFFFF")
+        }
+
+        function test_expression_follows_box_3() {
+            combo.currentIndex = 4
+            typeExpression("nb3*2+1")
+            const box = MainPage.NumberBoxAt(2)
+            box.Number.Clear()
+            compare(results()[1], "1")
+            // Keyed on the numbers page: the expression follows without being touched.
+            showPage(0)
+            const boxItem = findChild(window.pivot, "NumberBox2")
+            mouseClick(boxItem, 4, 4)
+            compare(MainPage.SelectedIndex, 2)
+            MainPage.Button_Input_4_Click()
+            MainPage.Button_Input_2_Click()
+            compare(box.Number.NumberString, "42")
+            showPage(3)
+            compare(expression.text, "nb3*2+1")
+            compare(results()[1], "85")
+            box.Number.Clear()
+            compare(results()[1], "1")
+        }
+
+        function test_typing_on_the_page_leaves_the_boxes_alone() {
+            const before = [0, 1, 2, 3].map(i => MainPage.NumberBoxAt(i).Number.NumberString)
+            typeExpression("12+ab")
+            keyClick(Qt.Key_Backspace)
+            keyClick(Qt.Key_Escape)
+            const after = [0, 1, 2, 3].map(i => MainPage.NumberBoxAt(i).Number.NumberString)
+            compare(after, before)
+            compare(GlobalShortCutKeyViewer.IsKeyEnabled, false)
+        }
+    }
+}
