@@ -12,11 +12,9 @@
 
 namespace Tarnix {
 
-namespace {
-
-// The grouping of the user's locale, read off a formatted number: QLocale has no accessor
-// for the group size, but it writes "1,234,567" or "12,34,567" as the locale wants.
-CalcHelper::NumberCulture CultureOf(const QLocale& locale)
+// The grouping is read off a formatted number: QLocale has no accessor for the group size, but
+// it writes "1,234,567" or "12,34,567" as the locale wants; the last group is the one that counts.
+CalcHelper::NumberCulture App::CultureOf(const QLocale& locale)
 {
     CalcHelper::NumberCulture culture;
     culture.GroupSeparator = locale.groupSeparator().toStdU16String();
@@ -38,8 +36,6 @@ CalcHelper::NumberCulture CultureOf(const QLocale& locale)
     culture.GroupSize = digits > 0 ? digits : 3;
     return culture;
 }
-
-} // namespace
 
 App::App(QObject* parent) : QObject(parent)
 {

@@ -5,6 +5,10 @@
 #include <QQmlApplicationEngine>
 #include <QString>
 
+#include "core/NumberCulture.h"
+
+class QLocale;
+
 class QQuickWindow;
 
 namespace Tarnix {
@@ -23,6 +27,9 @@ public:
 
     // Start-up steps shared with the GUI tests: culture from QLocale::system() and the style.
     static void PrepareProcess();
+
+    // The grouped-decimal culture of `locale`: its group separator, group size and minus sign.
+    static CalcHelper::NumberCulture CultureOf(const QLocale& locale);
 
     // The message of a failed start, naming the page that could not be loaded.
     static QString NavigationFailedMessage();

@@ -18,8 +18,17 @@ ApplicationWindow {
     title: qsTr("Radix")
     font.pixelSize: Theme.fontSize
 
+    // A typed character for the page (see MainPage.CoreWindow_CharacterReceived); Shift and the
+    // keyboard's group switch (AltGr) are part of typing, any other modifier is not.
+    function characterTyped(event) {
+        const typing = Qt.ShiftModifier | Qt.KeypadModifier | Qt.GroupSwitchModifier
+        if (event.text.length === 1 && (event.modifiers & ~typing) === 0)
+            event.accepted = MainPage.CoreWindow_CharacterReceived(event.text)
+    }
+
     header: PivotHeader {
         id: header
+        Keys.onPressed: event => window.characterTyped(event)
         currentIndex: pivot.currentIndex
         onTabClicked: index => pivot.currentIndex = index
     }
@@ -50,10 +59,7 @@ ApplicationWindow {
         id: keyRoot
         anchors.fill: parent
         focus: true
-        Keys.onPressed: event => {
-            if (event.text.length === 1 && (event.modifiers & ~(Qt.ShiftModifier | Qt.KeypadModifier)) === 0)
-                event.accepted = MainPage.CoreWindow_CharacterReceived(event.text);
-        }
+        Keys.onPressed: event => window.characterTyped(event)
 
         SwipeView {
             id: pivot

@@ -156,6 +156,10 @@ NumberBoxBase {
                     box.MenuFlyoutItemPaste_Click()
                 } else if (event.matches(StandardKey.SelectAll)) {
                     selectAll()
+                } else if (box.isPageAccelerator(event)) {
+                    // A text control claims editing keys before the page's accelerators see
+                    // them; read-only text has no use for them, so they go on to the page.
+                    MainPage.KeyboardAcceleratorMain_Invoked(event.key, event.modifiers)
                 } else {
                     return
                 }
@@ -190,6 +194,13 @@ NumberBoxBase {
     BoxDragDrop {
         box: box.Model
         z: -1
+    }
+
+    // Whether `event` is one of the page's accelerators that are on at the moment.
+    function isPageAccelerator(event) {
+        if ((event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier) return false
+        if (event.key === Qt.Key_Backspace || event.key === Qt.Key_Escape) return GlobalShortCutKeyViewer.IsKeyEnabled
+        return (event.key >= Qt.Key_F1 && event.key <= Qt.Key_F6) || (event.key >= Qt.Key_F9 && event.key <= Qt.Key_F12)
     }
 
     function openMenu() {

@@ -45,6 +45,8 @@ TestCase {
         }
         MainPage.ListBoxMain_SelectionChanged(2)
         window.requestActivate()
+        // No control keeps the keyboard focus from an earlier test.
+        window.pivot.forceActiveFocus()
     }
 
     function showPage(index) {

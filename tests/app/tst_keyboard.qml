@@ -2,6 +2,7 @@
 import QtQuick
 import QtTest
 import Radix
+import RadixTest
 
 AppTestCase {
     name: "Keyboard"
@@ -55,8 +56,15 @@ AppTestCase {
         type("123")
         keyClick(Qt.Key_Backspace)
         compare(text(2), "12")
+        keyClick(Qt.Key_F5)
+        compare(NumberTypeViewer.Signed, "UINT", "the function keys still work")
+        keyClick(Qt.Key_F5)
+        keyClick(Qt.Key_F9)
+        verify(boxControl(2).Hex)
         keyClick(Qt.Key_Escape)
         compare(text(2), "0")
+        keyClick(Qt.Key_F1)
+        compare(MainPage.SelectedIndex, 0)
     }
 
     function test_refused_keys_data() {
@@ -166,5 +174,49 @@ AppTestCase {
         compare(MainPage.SelectedIndex, 1)
         keyClick(Qt.Key_F3)
         field.text = ""
+    }
+
+    function test_keys_reach_the_page_while_the_number_text_has_the_focus() {
+        const block = control("NumberBlock", boxControl(2))
+        mouseClick(block)
+        tryVerify(() => block.activeFocus)
+        type("45")
+        compare(text(2), "45", "typed digits go past the read-only text")
+        keyClick(Qt.Key_Backspace)
+        compare(text(2), "4", "Backspace still edits the box")
+        keyClick(Qt.Key_C, Qt.ControlModifier)
+        compare(TestSupport.clipboardText(), "4", "Ctrl+C copies the number")
+        keyClick(Qt.Key_F5)
+        compare(NumberTypeViewer.Signed, "UINT", "the function keys still work")
+        keyClick(Qt.Key_F5)
+        keyClick(Qt.Key_F9)
+        verify(boxControl(2).Hex)
+        keyClick(Qt.Key_Escape)
+        compare(text(2), "0")
+        keyClick(Qt.Key_F1)
+        compare(MainPage.SelectedIndex, 0)
+    }
+
+    function test_keys_reach_the_page_from_the_header_and_the_tabs() {
+        const sizeButton = control("ButtonNumberSize")
+        sizeButton.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(() => sizeButton.activeFocus)
+        type("12+")
+        compare(text(2), "12")
+        compare(text(3), "0")
+        control("PivotTab1").forceActiveFocus(Qt.TabFocusReason)
+        type("3")
+        compare(text(2), "123")
+    }
+
+    function test_tab_moves_a_visible_focus() {
+        const sizeButton = control("ButtonNumberSize")
+        sizeButton.forceActiveFocus(Qt.TabFocusReason)
+        verify(sizeButton.visualFocus, "focus by keyboard is drawn")
+        keyClick(Qt.Key_Tab)
+        const next = window.activeFocusItem
+        verify(next !== sizeButton, "Tab moved the focus")
+        verify(next.visible)
+        verify(insideWindow(next))
     }
 }
