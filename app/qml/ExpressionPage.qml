@@ -158,6 +158,15 @@ Item {
         font.pixelSize: Theme.fontSize - 2
         text: "DOUBLE"
     }
+    FontMetrics {
+        id: nameFont
+        font: nameMetrics.font
+    }
+    FontMetrics {
+        id: valueMetrics
+        font.family: Theme.monoFamily
+        font.pixelSize: Theme.fontSize + 1
+    }
 
     // One result: its name, its text (selectable, in the fixed-pitch face) and a copy button.
     component ResultRow: RowLayout {
@@ -173,7 +182,8 @@ Item {
         Label {
             Layout.preferredWidth: nameMetrics.advanceWidth + 2
             Layout.alignment: Qt.AlignTop
-            Layout.topMargin: 5
+            // The name sits level with the first line of the value.
+            Layout.topMargin: valueText.topPadding + valueMetrics.ascent - nameFont.ascent
             text: row.modelData.name
             color: Theme.subtle
             font: nameMetrics.font
@@ -183,14 +193,14 @@ Item {
             id: valueText
             objectName: "Result" + row.modelData.name
             Layout.fillWidth: true
-            Layout.minimumHeight: Theme.compact - 8
+            Layout.alignment: Qt.AlignTop
+            topPadding: (Theme.compact - valueMetrics.height) / 2
+            bottomPadding: topPadding
             text: row.value
             readOnly: true
             selectByMouse: true
             wrapMode: TextEdit.WrapAnywhere
-            verticalAlignment: TextEdit.AlignVCenter
-            font.family: Theme.monoFamily
-            font.pixelSize: Theme.fontSize + 1
+            font: valueMetrics.font
             color: Theme.palette.text
             selectionColor: Theme.palette.highlight
             selectedTextColor: Theme.palette.highlightedText

@@ -52,6 +52,18 @@ TestCase {
             MainPage.ListBoxMain_SelectionChanged(2)
             MainPage.KeyboardAcceleratorMain_Invoked(Qt.Key_F9, Qt.NoModifier)
             for (const c of "7fA5") MainPage.CoreWindow_CharacterReceived(c)
+            // The other pages: two variables, an expression on box 3 using one, a text to convert.
+            for (const p of [2, 3, 4]) {
+                window.pivot.currentIndex = p
+                tryVerify(() => window.pivot.itemAt(p).item !== null)
+            }
+            for (const v of [["mask", "0xFF00"], ["step", "nb3 / 16"]]) {
+                VarViewer.VarNameChanged(v[0])
+                VariablesEditor.VarValueChanged(v[1])
+                VariablesEditor.EditListDate()
+            }
+            findChild(window.pivot.itemAt(3).item, "TextBoxExpression").text = "(nb3 & $mask) >> 8"
+            findChild(window.pivot.itemAt(2).item, "TextBoxText").text = "Hello, Radix!"
             window.width = 296
             window.height = 520
             shoot("296x520")
