@@ -153,6 +153,23 @@ Item {
             compare(rowTexts(), ["$a=0x63", "$b=0x2"])
         }
 
+        function test_arrow_keys_move_the_selection() {
+            addVariable("a", "1")
+            addVariable("b", "2")
+            list.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            compare(list.currentIndex, 0)
+            compare(nameBox.text, "a")
+            keyClick(Qt.Key_Down)
+            compare(list.currentIndex, 1)
+            compare(valueBox.text, "0x2")
+            keyClick(Qt.Key_Down)
+            compare(list.currentIndex, 1)
+            keyClick(Qt.Key_Up)
+            compare(nameBox.text, "a")
+            compare(button.text, "Modify")
+        }
+
         function test_tapping_a_row_whose_name_is_typed_takes_its_value() {
             addVariable("a", "3")
             typeInto(nameBox, "a")
