@@ -139,8 +139,9 @@ std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint
     const char16_t* const end = p + str.size();
     while (p != end) {
         if (state == ReadState::BetweenBytes) {
-            // Two digits and a separator: the form the converter writes, read three characters a
-            // step with no state to carry. Anything else falls through to the state machine.
+            // Two digits and a separator, the form the converter writes: read four such triples a
+            // step, then one at a time, with no state to carry. Anything else falls through to the
+            // state machine.
             while (end - p >= 12 && AllAscii12(p)) {
                 const unsigned b0 = ReadAsciiTriple(p);
                 const unsigned b1 = ReadAsciiTriple(p + 3);
