@@ -18,9 +18,12 @@ GridLayout {
         property string key: ""
         focusPolicy: Qt.TabFocus
         Layout.fillWidth: true
+        Layout.fillHeight: true
         Layout.minimumWidth: 30
+        Layout.minimumHeight: Theme.touch
         Layout.preferredWidth: 48
         Layout.preferredHeight: Theme.touch
+        Layout.maximumHeight: 64
         padding: 2
         Accessible.name: spoken
         ToolTip.visible: hovered

@@ -22,8 +22,11 @@ Item {
             id: boxesView
             objectName: "PageScroller"
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            // As tall as the boxes need; on a short window it gives way (and scrolls) first.
+            Layout.fillHeight: page.wide
             Layout.minimumHeight: Math.min(listBoxMain.implicitHeight, 120)
+            Layout.preferredHeight: listBoxMain.implicitHeight
+            Layout.maximumHeight: page.wide ? Number.POSITIVE_INFINITY : listBoxMain.implicitHeight
             Layout.preferredWidth: page.wide ? page.width * 0.55 : page.width
             contentWidth: availableWidth
             contentHeight: listBoxMain.implicitHeight
@@ -54,7 +57,10 @@ Item {
             objectName: "Keypad"
             Layout.fillWidth: true
             Layout.preferredWidth: page.wide ? page.width * 0.45 : page.width
-            Layout.maximumHeight: implicitHeight
+            // The keys grow into the room a tall window leaves, up to a comfortable size.
+            Layout.fillHeight: true
+            Layout.minimumHeight: implicitHeight
+            Layout.maximumHeight: 4 * 64 + 3 * rowSpacing
             Layout.alignment: Qt.AlignTop
         }
     }
