@@ -10,6 +10,22 @@ Item {
 
     readonly property bool wide: width >= 640
     property alias listBoxMain: listBoxMain
+    readonly property Item selectedBox: MainPage.SelectedIndex >= 0 ? boxes.itemAt(MainPage.SelectedIndex) : null
+
+    // Scrolls the boxes just enough to show all of the selected one (its top, if it is taller
+    // than the view).
+    function revealSelected() {
+        const item = page.selectedBox
+        const flick = boxesView.contentItem
+        if (!item || !flick || flick.height <= 0) return
+        const top = item.y
+        const bottom = item.y + item.height
+        let y = flick.contentY
+        if (bottom > y + flick.height) y = bottom - flick.height
+        if (top < y) y = top
+        y = Math.max(0, Math.min(y, flick.contentHeight - flick.height))
+        if (Math.abs(y - flick.contentY) > 0.5) flick.contentY = y
+    }
 
     GridLayout {
         anchors.fill: parent
@@ -22,8 +38,10 @@ Item {
             id: boxesView
             objectName: "PageScroller"
             Layout.fillWidth: true
-            // As tall as the boxes need; on a short window it gives way (and scrolls) first.
-            Layout.fillHeight: page.wide
+            // As tall as the boxes need; on a short window it gives way (and scrolls) first, so
+            // that the keypad keeps its room however long the numbers grow. (An item that does not
+            // fill would keep its preferred height and push the keypad out of the window.)
+            Layout.fillHeight: true
             Layout.minimumHeight: Math.min(listBoxMain.implicitHeight, 120)
             Layout.preferredHeight: listBoxMain.implicitHeight
             Layout.maximumHeight: page.wide ? Number.POSITIVE_INFINITY : listBoxMain.implicitHeight
@@ -41,6 +59,7 @@ Item {
                 Accessible.name: qsTr("Number boxes")
 
                 Repeater {
+                    id: boxes
                     model: 4
                     NumberBox {
                         required property int index
@@ -50,6 +69,23 @@ Item {
                     }
                 }
             }
+        }
+
+        // The selected box is kept in view when the boxes scroll: selected by F1 to F4, grown by
+        // its own buttons, or moved by a longer number above it.
+        Connections {
+            target: MainPage
+            function onSelectedIndexChanged() { page.revealSelected() }
+        }
+        Connections {
+            target: page.selectedBox
+            function onYChanged() { page.revealSelected() }
+            function onHeightChanged() { page.revealSelected() }
+        }
+        Connections {
+            target: boxesView
+            function onHeightChanged() { page.revealSelected() }
+            function onContentHeightChanged() { page.revealSelected() }
         }
 
         Keypad {

@@ -108,6 +108,43 @@ AppTestCase {
         verify(count >= data.buttons, count + " buttons checked")
     }
 
+    // Whether `item` lies entirely inside the visible part of the scrolled `view`.
+    function insideView(item, view) {
+        const p = item.mapToItem(view, 0, 0)
+        return p.y >= -0.5 && p.y + item.height <= view.height + 0.5
+    }
+
+    // Four 64-bit numbers in binary wrap over several lines each and no longer fit: the boxes
+    // scroll, the keypad keeps its room, and the selected box is scrolled into view.
+    function test_long_numbers_at_the_smallest_size() {
+        window.width = 296
+        window.height = 520
+        showPage(0)
+        for (let i = 0; i < 4; ++i) {
+            MainPage.ListBoxMain_SelectionChanged(i)
+            keyClick(Qt.Key_F12)
+            type("'")
+        }
+        const page = window.pivot.itemAt(0).item
+        const scroller = control("PageScroller", page)
+        const keypad = control("Keypad", page)
+        for (const key of [Qt.Key_F1, Qt.Key_F4, Qt.Key_F2, Qt.Key_F3]) {
+            keyClick(key)
+            const box = boxControl(key - Qt.Key_F1)
+            settle(box)
+            tryVerify(() => insideView(box, scroller), 1000, "box " + (key - Qt.Key_F1 + 1) + " scrolled into view")
+            verify(scroller.contentHeight > scroller.height, "the boxes scroll")
+            verify(insideWindow(keypad), "the keypad stays in the window")
+            verify(scroller.y + scroller.height <= keypad.y + 0.5, "the boxes do not cover the keypad")
+            verify(checkButtons(keypad, "keypad") >= 29)
+            verify(checkButtons(box, "box") >= 10)
+        }
+        // The digits still reach the box in view.
+        keyClick(Qt.Key_Escape)
+        type("101")
+        compare(number(2).RawValue(), 5)
+    }
+
     function test_larger_windows_keep_everything_inside() {
         for (const size of [[440, 760], [1200, 800], [296, 900], [900, 520]]) {
             window.width = size[0]
