@@ -13,56 +13,59 @@ Item {
     readonly property var number: selectedBox ? selectedBox.Number : null
     readonly property string radixName: number ? ({ 16: "HEX", 10: "DEC", 8: "OCT", 2: "BIN" })[number.FromBase] : ""
 
-    ScrollView {
-        id: scroller
-        objectName: "PageScroller"
+    ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
-        contentWidth: availableWidth
-        contentHeight: content.implicitHeight
-        clip: true
+        spacing: Theme.spacing
 
-        ColumnLayout {
-            id: content
-            width: scroller.availableWidth
-            spacing: Theme.spacing
-
-            // The number being edited, as its box shows it.
-            Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: shown.implicitHeight + 2 * Theme.margin
-                radius: 4
-                color: Theme.selection
-                border.color: Theme.selectionBorder
-                ColumnLayout {
-                    id: shown
-                    anchors.fill: parent
-                    anchors.margins: Theme.margin
-                    spacing: 0
-                    Label {
-                        text: page.selectedBox ? qsTr("nb%1 · %2 · %3 %4").arg(page.selectedBox.ListIndex + 1)
-                                                 .arg(page.radixName).arg(NumberTypeViewer.Signed).arg(NumberTypeViewer.Size)
-                                               : qsTr("No box selected")
-                        color: Theme.subtle
-                        font.pixelSize: Theme.fontSize - 2
-                    }
-                    Text {
-                        objectName: "ShownNumber"
-                        Layout.fillWidth: true
-                        text: page.number ? page.number.NumberString : ""
-                        wrapMode: Text.WrapAnywhere
-                        horizontalAlignment: Text.AlignRight
-                        font.family: Theme.monoFamily
-                        font.pixelSize: Theme.numberFontSize
-                        color: page.number && page.number.HasMessage ? Theme.message : Theme.palette.text
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
+        // The number being edited, as its box shows it.
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: shown.implicitHeight + 2 * Theme.margin
+            radius: 4
+            color: Theme.selection
+            border.color: Theme.selectionBorder
+            ColumnLayout {
+                id: shown
+                anchors.fill: parent
+                anchors.margins: Theme.margin
+                spacing: 0
+                Label {
+                    text: page.selectedBox ? qsTr("nb%1 · %2 · %3 %4").arg(page.selectedBox.ListIndex + 1)
+                                             .arg(page.radixName).arg(NumberTypeViewer.Signed).arg(NumberTypeViewer.Size)
+                                           : qsTr("No box selected")
+                    color: Theme.subtle
+                    font.pixelSize: Theme.fontSize - 2
+                }
+                Text {
+                    objectName: "ShownNumber"
+                    Layout.fillWidth: true
+                    text: page.number ? page.number.NumberString : ""
+                    wrapMode: Text.WrapAnywhere
+                    horizontalAlignment: Text.AlignRight
+                    font.family: Theme.monoFamily
+                    font.pixelSize: Theme.numberFontSize
+                    color: page.number && page.number.HasMessage ? Theme.message : Theme.palette.text
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
+        }
+
+        // The pads scroll under the number when a short window cannot hold them all, so that the
+        // number stays in view while its bits are toggled.
+        ScrollView {
+            id: scroller
+            objectName: "PageScroller"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+            contentHeight: pads.implicitHeight
+            clip: true
 
             GridLayout {
-                Layout.fillWidth: true
+                id: pads
+                width: scroller.availableWidth
                 columns: page.wide ? 2 : 1
                 rowSpacing: Theme.spacing
                 columnSpacing: Theme.margin * 3

@@ -145,6 +145,33 @@ AppTestCase {
         compare(number(2).RawValue(), 5)
     }
 
+    // A 64-bit number in binary fills several lines over the bit pads: the pads scroll under it,
+    // and the number stays in view while its lowest bit is toggled.
+    function test_bit_pads_scroll_under_a_long_number() {
+        window.width = 296
+        window.height = 520
+        keyClick(Qt.Key_F12)
+        type("'")
+        showPage(1)
+        const page = window.pivot.itemAt(1).item
+        const shown = control("ShownNumber", page)
+        const scroller = control("PageScroller", page)
+        settle(scroller.contentChildren[0])
+        verify(shown.lineCount > 1, "the number wraps")
+        verify(scroller.contentHeight > scroller.height, "the pads scroll")
+        const flick = scroller.contentItem
+        flick.contentY = flick.contentHeight - flick.height
+        const bit0 = control("ButtonV0", control("BitPadC_1", page))
+        tryVerify(() => insideView(bit0, scroller), 1000, "bit 0 scrolled into view")
+        click(bit0)
+        compare(bit0.text, "1")
+        verify(text(2).startsWith("1000 ") && text(2).endsWith(" 0001"), text(2))
+        verify(insideWindow(shown), "the number is still in view")
+        verify(shown.mapToItem(null, 0, 0).y + shown.height <= scroller.mapToItem(null, 0, 0).y + 0.5,
+               "the pads do not cover the number")
+        compare(shown.text, text(2))
+    }
+
     function test_larger_windows_keep_everything_inside() {
         for (const size of [[440, 760], [1200, 800], [296, 900], [900, 520]]) {
             window.width = size[0]
