@@ -16,6 +16,11 @@ namespace {
 const QString kText = QStringLiteral("Text");
 const QString kBytes = QStringLiteral("Bytes");
 
+// Built once: a raise on every keystroke neither looks the property up nor builds its name.
+const PropertyChangedArgs kStrText{"StrText"};
+const PropertyChangedArgs kStrBytes{"StrBytes"};
+const PropertyChangedArgs kEncodingButtonText{"EncodingButtonText"};
+
 std::u16string_view View(const QString& s) {
     return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
 }
@@ -90,7 +95,7 @@ void EncodingConViewer::SetStrText(const QString& value) {
         Recomputing guard;
         SetStrBytes(StringEncoding(value));
     } else {
-        RaisePropertyChanged("StrText");
+        RaisePropertyChanged(kStrText);
     }
 }
 
@@ -101,13 +106,13 @@ void EncodingConViewer::SetStrBytes(const QString& value) {
         Recomputing guard;
         SetStrText(BytesStringEncoding(value));
     } else {
-        RaisePropertyChanged("StrBytes");
+        RaisePropertyChanged(kStrBytes);
     }
 }
 
 void EncodingConViewer::SetEncodingButtonText(const QString& value) {
     _text = value;
-    RaisePropertyChanged("EncodingButtonText");
+    RaisePropertyChanged(kEncodingButtonText);
 }
 
 void EncodingConViewer::ToggleDirection() { SetEncodingButtonText(_text == kText ? kBytes : kText); }
