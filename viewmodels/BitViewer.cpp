@@ -13,10 +13,14 @@ void BitViewer::SetV(int k, quint64 v) {
     k &= 7;
     if (_v[k] == v) return;
     _v[k] = v;
+    const unsigned bit = 1u << k;
+    _bits = v == 1 ? _bits | bit : _bits & ~bit;
+    _other = v > 1 ? _other | bit : _other & ~bit;
     RaisePropertyChanged(s_names[k]);
 }
 
 void BitViewer::UpdateNumber(quint64 num) {
+    if (_other == 0 && _bits == (num & 0xFFu)) return; // every bit shown already: nothing to raise
     for (int k = 0; k < 8; ++k) SetV(k, (num >> k) & 1u);
 }
 

@@ -57,6 +57,10 @@ signals:
 
 private:
     quint64 _v[8] = {};
+    // Bit k is set where V(k) is 1; a bit of _other is set where V(k) holds neither 0 nor 1 (a write
+    // from outside). Together they let UpdateNumber pass over a byte that is already shown.
+    unsigned _bits = 0;
+    unsigned _other = 0;
 };
 
 } // namespace Tarnix::Viewer

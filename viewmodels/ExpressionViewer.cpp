@@ -5,6 +5,7 @@
 #include "viewmodels/ScannerHooks.h"
 #include "viewmodels/VarViewer.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace Tarnix::Viewer {
@@ -29,9 +30,12 @@ std::u16string_view View(const QString& s) {
     return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
 }
 
-// Replaces the text only where it differs, so that an unchanged form keeps its storage.
+// Replaces the text only where it differs, so that an unchanged form keeps its storage; a changed
+// one is written into the storage it has when no one else holds it and it is large enough.
 void Assign(QString& target, const std::u16string& source) {
-    if (View(target) != std::u16string_view(source)) target = QString::fromStdU16String(source);
+    if (View(target) == std::u16string_view(source)) return;
+    target.resize(static_cast<qsizetype>(source.size()));
+    std::copy(source.begin(), source.end(), reinterpret_cast<char16_t*>(target.data()));
 }
 } // namespace
 

@@ -24,13 +24,18 @@ void ViewModelBase::RaisePropertyChanged(const char* name) {
 void ViewModelBase::RaisePropertyChanged(const PropertyChangedArgs& args) {
     const QMetaObject* meta = metaObject();
     if (args._meta != meta) {
-        args._signalIndex = NotifySignalIndex(meta, args._name);
+        const int signal = NotifySignalIndex(meta, args._name);
+        Q_ASSERT_X(signal < 0 || meta->method(signal).parameterCount() == 0, "RaisePropertyChanged", args._name);
+        const QMetaObject* declaring = meta;
+        // Signals come first among a class's own methods, so the method's place in its class is its
+        // place among the class's signals.
+        while (signal >= 0 && declaring->methodOffset() > signal) declaring = declaring->superClass();
+        args._signalMeta = signal >= 0 ? declaring : nullptr;
+        args._localSignal = signal >= 0 ? signal - declaring->methodOffset() : -1;
         args._meta = meta;
     }
-    if (args._signalIndex >= 0) {
-        void* a[] = {nullptr};
-        QMetaObject::metacall(this, QMetaObject::InvokeMetaMethod, args._signalIndex, a);
-    }
+    // What the signal's own function does, without the way through the meta-call of every class.
+    if (args._signalMeta != nullptr) QMetaObject::activate(this, args._signalMeta, args._localSignal, nullptr);
     emit PropertyChanged(args._text);
 }
 

@@ -14,7 +14,8 @@
 namespace Tarnix::Viewer {
 
 // The prebuilt argument of one property's change: its name, the name's text, and the NOTIFY signal
-// found on the first raise.
+// found on the first raise (the class that declares it and its index there, so that a raise goes
+// straight to the signal's connections).
 class PropertyChangedArgs {
 public:
     explicit PropertyChangedArgs(const char* name) : _name(name), _text(QString::fromLatin1(name)) {}
@@ -25,8 +26,9 @@ private:
     friend class ViewModelBase;
     const char* _name;
     QString _text;
-    mutable const QMetaObject* _meta = nullptr;
-    mutable int _signalIndex = -1;
+    mutable const QMetaObject* _meta = nullptr;       // the class the signal was looked up for
+    mutable const QMetaObject* _signalMeta = nullptr; // the class that declares the signal
+    mutable int _localSignal = -1;                    // its index among that class's own signals
 };
 
 class ViewModelBase : public QObject {

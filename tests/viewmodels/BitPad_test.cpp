@@ -61,6 +61,14 @@ TEST_F(BitPadTest, BitViewerRaisesOnlyChangedBitsInOrder) {
     v.SetV3(1);
     v.SetV3(1);
     EXPECT_EQ(rec.Take(), QStringList{"v.V3"});
+    // A value written from outside that is neither 0 nor 1 is replaced by the bit, whichever it is.
+    for (const quint64 num : {0b0000'1110u, 0b0000'0110u}) {
+        v.SetV3(5);
+        rec.Take();
+        v.UpdateNumber(num);
+        EXPECT_EQ(v.V3(), (num >> 3) & 1u);
+        EXPECT_EQ(rec.Take(), QStringList{"v.V3"});
+    }
 }
 
 TEST_F(BitPadTest, ThePadsShowTheShownNumber) {
