@@ -68,7 +68,7 @@ NumberBoxBase {
         Accessible.name: spoken
         ToolTip.visible: hovered
         ToolTip.delay: 600
-        ToolTip.text: key.length > 0 ? qsTr("%1 (%2)").arg(spoken).arg(key) : spoken
+        ToolTip.text: key.length > 0 && key !== spoken ? qsTr("%1 (%2)").arg(spoken).arg(key) : spoken
     }
 
     Rectangle {
@@ -184,7 +184,7 @@ NumberBoxBase {
                 enabled: box.Number ? box.Number.CanOperated : false
                 onClicked: box.ButtonNot_Click()
             }
-            BoxButton { objectName: "ButtonBksp"; text: "⌫"; spoken: qsTr("Backspace"); key: qsTr("Backspace"); onClicked: box.ButtonBksp_Click() }
+            BoxButton { objectName: "ButtonBksp"; text: "⌫"; spoken: qsTr("Delete the last digit"); key: qsTr("Backspace"); onClicked: box.ButtonBksp_Click() }
             BoxButton { objectName: "ButtonClr"; text: "C"; spoken: qsTr("Clear"); key: qsTr("Esc"); onClicked: box.ButtonClr_Click() }
         }
     }

@@ -86,6 +86,10 @@ ToolBar {
                     focusPolicy: Qt.TabFocus
                     Accessible.name: [qsTr("Number boxes"), qsTr("Bit pads"), qsTr("Text converter"),
                                       qsTr("Expression"), qsTr("Variables")][index]
+                    // The tab's text is short; its tooltip names the page in full.
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: Accessible.name
                     onClicked: header.tabClicked(index)
                     // A number dragged over the tab opens its page, to be dropped there.
                     TabDragSwitch {

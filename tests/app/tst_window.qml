@@ -186,11 +186,69 @@ AppTestCase {
         window.height = 520
     }
 
+    // The relative luminance of a colour (sRGB, as contrast ratios are computed).
+    function luminance(c) {
+        const lin = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+    }
+
+    // The highest contrast ratio between the pixel at `background` (a point of `item`) and any
+    // pixel of `item`'s area `part`, as drawn in `image`.
+    function contrastIn(image, item, background, part) {
+        const origin = item.mapToItem(window.contentItem, 0, 0)
+        const bg = luminance(image.pixel(Math.round(origin.x + background.x), Math.round(origin.y + background.y)))
+        const p = part.mapToItem(window.contentItem, 0, 0)
+        let best = 1
+        for (let y = Math.ceil(p.y); y < p.y + part.height - 1; ++y) {
+            for (let x = Math.ceil(p.x); x < p.x + part.width - 1; ++x) {
+                const l = luminance(image.pixel(x, y))
+                best = Math.max(best, (Math.max(l, bg) + 0.05) / (Math.min(l, bg) + 0.05))
+            }
+        }
+        return { background: bg, ratio: best }
+    }
+
+    // The page draws from the window's palette: in light and in dark colours, the number boxes,
+    // their numbers and the keys keep a readable contrast.
+    function test_light_and_dark_palettes() {
+        showPage(0)
+        type("8")
+        const p = window.palette
+        const roles = ["window", "windowText", "base", "text", "button", "buttonText", "highlight", "highlightedText"]
+        const light = roles.map(r => p[r])
+        const dark = ["#2b2b2b", "#e8e8e8", "#1e1e1e", "#e8e8e8", "#3a3a3a", "#e8e8e8", "#3d7edb", "#ffffff"]
+        try {
+            for (const isDark of [false, true]) {
+                if (isDark) roles.forEach((r, i) => p[r] = dark[i])
+                compare(Theme.dark, isDark)
+                waitForRendering(window.contentItem)
+                const image = grabImage(window.contentItem)
+                const idle = boxControl(0)
+                const selected = boxControl(2)
+                const key = keypadButton("7")
+                const checks = [
+                    ["idle box", contrastIn(image, idle, Qt.point(idle.width / 2, 3), control("NumberBlock", idle))],
+                    ["selected box", contrastIn(image, selected, Qt.point(selected.width / 2, 3), control("NumberBlock", selected))],
+                    ["key", contrastIn(image, key, Qt.point(4, key.height / 2), key.contentItem)],
+                ]
+                for (const [what, c] of checks) {
+                    verify(isDark ? c.background < 0.1 : c.background > 0.5,
+                           what + " background " + c.background + (isDark ? " is dark" : " is light"))
+                    verify(c.ratio >= 4.5, what + " contrast " + c.ratio.toFixed(2) + (isDark ? " (dark)" : " (light)"))
+                }
+            }
+        } finally {
+            roles.forEach((r, i) => p[r] = light[i])
+        }
+    }
+
     function test_accessible_names_and_tooltips() {
         compare(keypadButton("Shl").Accessible.name, "Shift left")
         compare(keypadButton("Add").ToolTip.text, "Add (key +)")
         compare(control("TBHex", boxControl(2)).Accessible.name, "Hexadecimal")
         compare(control("TBHex", boxControl(2)).ToolTip.text, "Hexadecimal (F9)")
         compare(keypadButton("7").Accessible.name, "Digit 7")
+        compare(control("ButtonBksp", boxControl(2)).ToolTip.text, "Delete the last digit (Backspace)")
+        compare(control("PivotTab3").ToolTip.text, "Expression")
     }
 }
