@@ -117,8 +117,10 @@ struct ParseContent {
     const ICalcToken* tempToken2 = nullptr; // its hyperbolic variant
     bool hasH = false;                      // an "h" may still make it hyperbolic
     int numType = 0;                        // 0 integer, 1 single precision, 2 double precision
+    IntegerLiteral::Limits limits;          // what integer literals the scanner values itself
 
-    explicit ParseContent(std::u16string_view text) : p(text.data()), length(text.size()), str(text) {}
+    explicit ParseContent(std::u16string_view text)
+        : p(text.data()), length(text.size()), str(text), limits(IntegerLiteral::Limits::Current()) {}
 };
 
 // ---- Actions of the state table ----
@@ -276,26 +278,59 @@ bool Error(ParseContent& c) {
 // Each handler processes c.ch in its state and returns true when the same character is to be
 // processed again, at once, in the state it has set.
 
+// An integer literal read to its end in one pass from `from`, its first digit (1-9 or A-F, with
+// `start` there) or the first character after "0x" (hex true). Decimal digits and separators keep
+// state 4; a letter A-F, or the prefix, makes it state 5, which keeps hexadecimal digits and
+// separators. A literal of digits only, within the reach of the parser's short cut, is valued on the
+// way, as the short cut would value it; any other goes to the parser. The literal is emitted (or the
+// state becomes -1), and the loop goes on with the character after it, in state 9.
+bool ReadLiteral(ParseContent& c, std::size_t from, bool hex) {
+    std::uint64_t decimal = 0;
+    std::uint64_t bits = 0; // the digits read as hexadecimal
+    bool plain = true;      // no separators
+    std::size_t k = from;
+    for (; k < c.length; ++k) {
+        const char16_t ch = c.p[k];
+        const unsigned digit = static_cast<unsigned>(ch) - u'0';
+        const unsigned letter = (static_cast<unsigned>(ch) | 0x20u) - u'a'; // A-F and a-f as 0-5
+        if (digit <= 9) {
+            decimal = decimal * 10 + digit;
+            bits = bits << 4 | digit;
+        } else if (letter <= 5) {
+            hex = true;
+            bits = bits << 4 | (letter + 10);
+        } else if (IsSeparator(ch)) {
+            plain = false;
+        } else {
+            break;
+        }
+    }
+    const std::size_t digits = k - from;
+    c.i = k; // the literal ends before k
+    if (plain && digits >= 1 && hex && digits <= c.limits.hexDigits) {
+        Emit(UnionNumber(bits));
+        c.state = 9;
+    } else if (plain && digits >= 1 && !hex && digits <= IntegerLiteral::Limits::kDecimalDigits) {
+        if (decimal > c.limits.decimalMax) return Error(c); // out of the range of the type
+        Emit(UnionNumber(decimal));
+        c.state = 9;
+    } else {
+        TryAddNumberToQueue(c, hex ? 16 : 10);
+    }
+    c.i = k - 1; // the loop's step brings the character after the literal
+    return false;
+}
+
 // States 0 and 10: an operand is expected in integer mode (0 at the start of the text).
 // State 10 with the next character a decimal or hexadecimal digit, the operand that most often
-// follows an operator or "(": the literal is begun here as state 10 would begin it.
+// follows an operator or "(": the literal is read here as state 10 would begin it.
 bool BeginLiteral(ParseContent& c) {
     const std::size_t k = c.i + 1;
     if (k >= c.length) return false;
     const char16_t next = c.p[k];
-    if (IsDigit19(next)) {
-        c.i = k;
-        c.ch = next;
+    if (IsDigit19(next) || IsHexLetter(next)) {
         c.start = k;
-        c.state = 4;
-        return StayOverRun(c, IsDecimalRun);
-    }
-    if (IsHexLetter(next)) {
-        c.i = k;
-        c.ch = next;
-        c.start = k;
-        c.state = 5;
-        return StayOverRun(c, IsHexRun);
+        return ReadLiteral(c, k, false);
     }
     return false;
 }
@@ -310,15 +345,11 @@ bool AfterOperator(ParseContent& c) {
 bool ProcessOperandInteger(ParseContent& c, bool atStart) {
     switch (c.ch) {
     case u'1': case u'2': case u'3': case u'4': case u'5': case u'6': case u'7': case u'8': case u'9':
-        c.start = c.i;
-        c.state = 4;
-        return false;
-    case u'0': c.start = c.i; c.state = 3; return false;
     case u'A': case u'B': case u'C': case u'D': case u'E': case u'F':
     case u'a': case u'b': case u'c': case u'd': case u'e': case u'f':
-        c.start = c.i;
-        c.state = 5;
-        return false;
+        c.start = c.i; // state 4 for 1-9, state 5 for A-F
+        return ReadLiteral(c, c.i, false);
+    case u'0': c.start = c.i; c.state = 3; return false;
     case u' ': return StayOverRun(c, IsSpace);
     case u'(':
         c.state = 10;
@@ -406,7 +437,8 @@ bool ProcessState3(ParseContent& c) {
         c.state = 4;
         return false;
     }
-    if (IsHexLetter(c.ch) || Upper(c.ch) == u'X') {
+    if (Upper(c.ch) == u'X') return ReadLiteral(c, c.i + 1, true); // "0x": state 5
+    if (IsHexLetter(c.ch)) {
         c.state = 5;
         return false;
     }

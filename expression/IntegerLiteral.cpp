@@ -20,7 +20,7 @@ constexpr int HexValue(char16_t c) {
 
 // Digits only: 1 to 18 of them. False when the text is anything else.
 bool ReadDecimal(std::u16string_view digits, std::uint64_t& v) {
-    if (digits.empty() || digits.size() > 18) return false;
+    if (digits.empty() || digits.size() > Limits::kDecimalDigits) return false;
     v = 0;
     for (const char16_t c : digits) {
         if (c < u'0' || c > u'9') return false;
@@ -56,6 +56,17 @@ bool ReadPrefixed(std::u16string_view text, char16_t prefix, int bitsPerDigit, i
 
 } // namespace
 
+Limits Limits::Current() {
+    const int size = ExpNumber::NumSize() == 1 || ExpNumber::NumSize() == 2 || ExpNumber::NumSize() == 4
+                         ? ExpNumber::NumSize()
+                         : 8;
+    const int bits = size * 8;
+    const std::uint64_t max = ExpNumber::Signed()
+                                  ? (std::uint64_t{1} << (bits - 1)) - 1
+                                  : (bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1);
+    return {max, static_cast<std::size_t>(size) * 2};
+}
+
 int Parse(std::u16string_view text, int radix, UnionNumber& value) {
     const int size = ExpNumber::NumSize() == 1 || ExpNumber::NumSize() == 2 || ExpNumber::NumSize() == 4
                          ? ExpNumber::NumSize()
@@ -64,8 +75,7 @@ int Parse(std::u16string_view text, int radix, UnionNumber& value) {
     const int bits = size * 8;
     std::uint64_t v = 0;
     if (radix == 10) {
-        const std::uint64_t max = isSigned ? (std::uint64_t{1} << (bits - 1)) - 1
-                                           : (bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1);
+        const std::uint64_t max = Limits::Current().decimalMax;
         if (ReadDecimal(text, v)) {
             if (v > max) return -1;
             value = UnionNumber(v);
@@ -77,7 +87,7 @@ int Parse(std::u16string_view text, int radix, UnionNumber& value) {
             return static_cast<int>(text.size() - 1);
         }
     } else if (radix == 16) {
-        const int hexCount = size * 2;
+        const int hexCount = static_cast<int>(Limits::Current().hexDigits);
         // "0x" and 1 to hexCount digits, or digits that do not begin with 0.
         if (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X')) {
             if (ReadHex(text.substr(2), hexCount, v)) {

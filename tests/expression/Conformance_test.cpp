@@ -584,6 +584,45 @@ TEST_F(ConformanceTest, RandomTextsOfPieces) {
 }
 
 
+// Integer literals around the digit limits of every width (decimal values near the range, more
+// hexadecimal digits than the width holds, separators, "0x"), alone, after an operator or "(" and
+// before an operator or ")".
+TEST_F(ConformanceTest, LiteralsAtTheDigitLimits) {
+    std::mt19937 rng(5);
+    static const char16_t digits[] = u"0123456789aBcDeF";
+    std::vector<std::u16string> literals;
+    for (std::size_t n = 1; n <= 22; ++n) {
+        literals.push_back(std::u16string(n, u'9'));
+        literals.push_back(u"1" + std::u16string(n - 1, u'0'));
+        literals.push_back(std::u16string(n, u'F'));
+        literals.push_back(u"0x" + std::u16string(n, u'f'));
+        literals.push_back(u"1" + std::u16string(n - 1, u'0') + u"E");
+        for (int k = 0; k < 6; ++k) {
+            std::u16string t;
+            for (std::size_t j = 0; j < n; ++j) t += digits[rng() % (k < 3 ? 10 : 16)];
+            if (t[0] == u'0') t[0] = u'7';
+            literals.push_back(t);
+            if (k % 2 == 0) literals.push_back(u"0x" + t);
+            if (k == 1 && n > 1) literals.push_back(t.substr(0, 1) + u"_" + t.substr(1));
+        }
+    }
+    for (const char16_t* s : {u"127", u"128", u"255", u"256", u"32767", u"32768", u"65535", u"65536",
+                              u"2147483647", u"2147483648", u"4294967295", u"4294967296",
+                              u"999999999999999999", u"9223372036854775807", u"9223372036854775808",
+                              u"18446744073709551615", u"18446744073709551616", u"0x", u"0x_1", u"0x1,0"}) {
+        literals.push_back(s);
+    }
+    int failures = 0;
+    for (const T type : kTypes) {
+        for (const std::u16string& literal : literals) {
+            for (const std::u16string& text : {literal, u"1+" + literal, u"(" + literal + u")", literal + u"*2",
+                                               u"2 " + literal, literal + u"x", u"-" + literal}) {
+                if (!Agrees(text, type) && ++failures > 20) return;
+            }
+        }
+    }
+}
+
 // Texts grown from the grammar (operands, operators, brackets, calls), then sometimes damaged by a
 // piece put in or taken out, so that most are valid and the rest are near misses.
 class Grower {
