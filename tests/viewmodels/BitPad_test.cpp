@@ -111,6 +111,33 @@ TEST_F(BitPadTest, TogglingBitsAtEightBits) {
     EXPECT_EQ(rec.Take(), (QStringList{"pad0.V0", "n.NumberString"} + kResultNames));
 }
 
+// The hub's order: the number's text, then the pads (only the bits that change), then the results.
+TEST_F(BitPadTest, AKeystrokeRaisesTheNumberThenThePadsThenTheResults) {
+    ExpressionViewer& exp = ExpressionViewer::Instance();
+    exp.ExpressionChanged(QStringLiteral("nb3"));
+    Recorder rec;
+    rec.Watch(&Num(2), QStringLiteral("n"));
+    for (BitPad1* pad : BitPad1::BitPadList())
+        rec.Watch(pad->MBitViewer(), QStringLiteral("byte%1").arg(pad->T0() / 8));
+    rec.Watch(&exp, QStringLiteral("exp"));
+    struct Step {
+        int digit;
+        QStringList names;
+    };
+    const Step steps[] = {
+        {5, {"n.NumberString", "byte0.V0", "byte0.V2"}}, // 5
+        {3, {"n.NumberString", "byte0.V4", "byte0.V5"}}, // 53, 0b110101
+        // 530, 0b10'0001'0010: the pads in list order, the higher byte first
+        {0, {"n.NumberString", "byte1.V1", "byte0.V0", "byte0.V1", "byte0.V2", "byte0.V5"}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.digit);
+        Num(2).AppendNumber(s.digit);
+        EXPECT_EQ(rec.Take(), s.names + kResultNames);
+    }
+    EXPECT_EQ(exp.INT(), "530");
+}
+
 TEST_F(BitPadTest, EveryButtonOfEveryPadFlipsItsOwnBit) {
     CalcNumber& n = Num(2);
     for (int pad = 0; pad < BitPad1::Count; ++pad) {

@@ -141,6 +141,41 @@ TEST_F(NumberTypeViewerTest, SignedToggleCaptionNegPermissionAndOrder) {
     EXPECT_EQ(rec.Take(), QStringList{"type.Signed"});
 }
 
+// The whole sequence of a change across the view models: the type's own notifications, the results
+// that follow the entry type, then the boxes in order, each box's re-masking re-evaluating the
+// expression (which shows again only where the value changed).
+TEST_F(NumberTypeViewerTest, AChangeRaisesTheTypeThenTheResultsThenTheBoxes) {
+    const QStringList boxes012{"box0.NumberString", "box1.NumberString", "box2.NumberString"};
+    const QStringList box3{"box3.NumberString"};
+    struct Case {
+        const char* name;
+        void (*change)(NumberTypeViewer&);
+        QStringList names;
+    };
+    const Case cases[] = {
+        // At 32 bits box 3 (nb3) loses its bit 32, and the expression shows the new value.
+        {"size", [](NumberTypeViewer& t) { t.ChangeSize(); },
+         QStringList{"type.Size", "type.Int64Enabeld"} + kResultNames + boxes012 + kResultNames + box3},
+        // The width keeps every bit: the boxes redraw, the expression's value stays.
+        {"signed", [](NumberTypeViewer& t) { t.ChangeSigned(); },
+         QStringList{"box0.NegEnabled", "box1.NegEnabled", "box2.NegEnabled", "box3.NegEnabled", "type.Signed"} +
+             kResultNames + boxes012 + box3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetToStart();
+        Num(2).TakeRawValue(static_cast<qint64>((std::uint64_t{1} << 32) | 1));
+        ExpressionViewer::Instance().ExpressionChanged(QStringLiteral("nb3"));
+        Recorder all;
+        all.Watch(&types, QStringLiteral("type"));
+        all.Watch(&ExpressionViewer::Instance(), QStringLiteral("exp"));
+        for (int i = 0; i < NumberBox::Count; ++i) all.Watch(&Num(i), QStringLiteral("box%1").arg(i));
+        c.change(types);
+        EXPECT_EQ(all.Take(), c.names);
+    }
+    rec.Take();
+}
+
 TEST_F(NumberTypeViewerTest, ListenersSeeTheNewTypeOnTheFirstNotification) {
     std::vector<int> sizes;
     QObject context;
