@@ -7,6 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#endif
+
 namespace Tarnix::CalcHelper {
 
 namespace {
@@ -84,6 +88,82 @@ inline unsigned ReadTriple(const char16_t* p) {
     return (p[0] | p[1] | p[2]) < 128 ? ReadAsciiTriple(p) : kMisfit;
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+#define RADIX_TRIPLE_VECTORS 1
+// Sixteen "digit digit separator" triples, 48 characters, a step with 16-byte vectors; the byte
+// shuffle this needs came with SSSE3, which the machine is asked for once, at start-up.
+//
+// The characters are narrowed to bytes with unsigned saturation: one above 255 becomes FF and one
+// from 8000 up (negative as a signed 16-bit value) becomes 00, neither of them a digit or a
+// separator, so the narrowed bytes classify as the characters do.
+const bool kHasSsse3 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") != 0;
+}();
+
+// Bit i of the result is set when byte i of `x` is what its place asks for: a separator where
+// `separatorPlaces` is set, a digit elsewhere. `value` gets each digit's value (other bytes get
+// other values).
+__attribute__((target("ssse3"))) inline int ClassifyBytes(__m128i x, __m128i separatorPlaces, __m128i& value) {
+    const __m128i decimal = _mm_sub_epi8(x, _mm_set1_epi8('0'));
+    const __m128i isDecimal = _mm_cmpeq_epi8(_mm_min_epu8(decimal, _mm_set1_epi8(9)), decimal);
+    // Upper and lower case letters alike: x | 20 is "a" to "f" only for "A" to "F" and "a" to "f".
+    const __m128i letter = _mm_sub_epi8(_mm_or_si128(x, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+    const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(5)), letter);
+    // For a decimal digit letter + 10 wraps above 9; for a letter x - "0" is above 15.
+    value = _mm_min_epu8(decimal, _mm_add_epi8(letter, _mm_set1_epi8(10)));
+    // The separators by their low four bits: space 20, tab 09, line feed 0A, comma 2C, carriage
+    // return 0D. The shuffle gives 00 for a byte from 80 up, which is none of them.
+    const __m128i separatorByLowBits =
+        _mm_setr_epi8(' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', -1, ',', '\r', -1, -1);
+    const __m128i isSeparator = _mm_cmpeq_epi8(_mm_shuffle_epi8(separatorByLowBits, x), x);
+    const __m128i fits = _mm_or_si128(_mm_andnot_si128(separatorPlaces, _mm_or_si128(isDecimal, isLetter)),
+                                      _mm_and_si128(separatorPlaces, isSeparator));
+    return _mm_movemask_epi8(fits);
+}
+
+// Reads the 16-triple blocks from `p` on while they are triples, writing 16 bytes a block at
+// `out`; returns the number of blocks read and leaves `p` after them.
+__attribute__((target("ssse3"))) std::size_t ReadTripleBlocks(const char16_t*& p, const char16_t* end,
+                                                              std::uint8_t* out) {
+    // The separator places of characters 0 to 15, 16 to 31 and 32 to 47 of a block.
+    const __m128i places0 = _mm_setr_epi8(0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0);
+    const __m128i places1 = _mm_setr_epi8(0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0);
+    const __m128i places2 = _mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1);
+    // Where the high and the low digit of byte k stand (3k and 3k + 1), by the vector holding it.
+    const __m128i high0 = _mm_setr_epi8(0, 3, 6, 9, 12, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i high1 = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, 2, 5, 8, 11, 14, -1, -1, -1, -1, -1);
+    const __m128i high2 = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, 4, 7, 10, 13);
+    const __m128i low0 = _mm_setr_epi8(1, 4, 7, 10, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i low1 = _mm_setr_epi8(-1, -1, -1, -1, -1, 0, 3, 6, 9, 12, 15, -1, -1, -1, -1, -1);
+    const __m128i low2 = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 5, 8, 11, 14);
+    std::size_t blocks = 0;
+    while (end - p >= 48) {
+        const __m128i* v = reinterpret_cast<const __m128i*>(p);
+        const __m128i x0 = _mm_packus_epi16(_mm_loadu_si128(v), _mm_loadu_si128(v + 1));
+        const __m128i x1 = _mm_packus_epi16(_mm_loadu_si128(v + 2), _mm_loadu_si128(v + 3));
+        const __m128i x2 = _mm_packus_epi16(_mm_loadu_si128(v + 4), _mm_loadu_si128(v + 5));
+        __m128i v0;
+        __m128i v1;
+        __m128i v2;
+        const int fits = ClassifyBytes(x0, places0, v0) & ClassifyBytes(x1, places1, v1) &
+                         ClassifyBytes(x2, places2, v2);
+        if (fits != 0xFFFF) break;
+        const __m128i high = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(v0, high0), _mm_shuffle_epi8(v1, high1)),
+                                          _mm_shuffle_epi8(v2, high2));
+        const __m128i low = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(v0, low0), _mm_shuffle_epi8(v1, low1)),
+                                         _mm_shuffle_epi8(v2, low2));
+        // Every digit value is below 16: the 16-bit shift moves no bit across a byte.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * blocks), _mm_or_si128(_mm_slli_epi16(high, 4), low));
+        ++blocks;
+        p += 48;
+    }
+    return blocks;
+}
+#else
+#define RADIX_TRIPLE_VECTORS 0
+#endif
+
 enum class ReadState {
     BetweenBytes,   // before a byte or among separators
     AfterZero,      // a "0" was read: a digit completes the byte, "x" or "X" starts a prefix
@@ -139,9 +219,12 @@ std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint
     const char16_t* const end = p + str.size();
     while (p != end) {
         if (state == ReadState::BetweenBytes) {
-            // Two digits and a separator, the form the converter writes: read four such triples a
-            // step, then one at a time, with no state to carry. Anything else falls through to the
-            // state machine.
+            // Two digits and a separator, the form the converter writes: read sixteen such
+            // triples a step where the machine has the vectors, then four, then one at a time,
+            // with no state to carry. Anything else falls through to the state machine.
+#if RADIX_TRIPLE_VECTORS
+            if (kHasSsse3 && end - p >= 48) count += 16 * ReadTripleBlocks(p, end, out + count);
+#endif
             while (end - p >= 12 && AllAscii12(p)) {
                 const unsigned b0 = ReadAsciiTriple(p);
                 const unsigned b1 = ReadAsciiTriple(p + 3);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -190,6 +191,54 @@ TEST(HexStringToBytesTest, AgreesWithTheRulesOnRandomByteStrings) {
         const std::size_t n = Utils::HexStringToBytes(input, buffer);
         buffer.resize(n);
         ASSERT_EQ(buffer, ReadByRules(input));
+    }
+}
+
+TEST(HexStringToBytesTest, AnyCharacterAnywhereInALongRunReadsAsTheRulesSay) {
+    // Long canonical runs are read many characters a step; one character changed at any place of
+    // such a run must give what the rules give. The characters: the other digits and separators,
+    // the neighbours of the digit ranges, and characters above 127 whose low byte is a digit or a
+    // separator, or that a narrowing to bytes could turn into one.
+    const char16_t replacements[] = {
+        u'0', u'9', u'a', u'f', u'A', u'F', u' ', u',', u'\t', u'\n', u'\r', u'/', u':', u'@', u'G', u'`', u'g',
+        u'x', u'X', u'\v', u'\f', u'\0', u'-', u'<', char16_t(0x80), char16_t(0xA0), char16_t(0xB0), char16_t(0xC1),
+        char16_t(0xFF), char16_t(0x130), char16_t(0x120), char16_t(0x141), char16_t(0x7F30), char16_t(0x8030),
+        char16_t(0xFF10), char16_t(0xFF20), char16_t(0xFFFF),
+    };
+    std::vector<std::uint8_t> bytes(60);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 53 + 7);
+    const std::u16string run = Utils::ToHexString(bytes.data(), bytes.size()) + u" ";
+    for (std::size_t place = 0; place < run.size(); ++place) {
+        for (char16_t c : replacements) {
+            std::u16string input = run;
+            input[place] = c;
+            SCOPED_TRACE(testing::Message() << "place " << place << " character " << static_cast<unsigned>(c));
+            std::vector<std::uint8_t> buffer((input.size() + 1) / 2);
+            buffer.resize(Utils::HexStringToBytes(input, buffer));
+            ASSERT_EQ(buffer, ReadByRules(input));
+        }
+    }
+}
+
+TEST(HexStringToBytesTest, LongCanonicalRunsOfEveryByteValueReadBack) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> byteOf(0, 255);
+    for (std::size_t length : {15u, 16u, 17u, 31u, 32u, 33u, 1000u, 100'000u}) {
+        SCOPED_TRACE(length);
+        std::vector<std::uint8_t> bytes(length);
+        for (auto& b : bytes) b = static_cast<std::uint8_t>(byteOf(random));
+        std::u16string text = Utils::ToHexString(bytes.data(), bytes.size());
+        for (const std::u16string& tail : {std::u16string(), std::u16string(u" ")}) {
+            const std::u16string input = text + tail;
+            std::vector<std::uint8_t> back((input.size() + 1) / 2);
+            back.resize(Utils::HexStringToBytes(input, back));
+            ASSERT_EQ(back, bytes);
+        }
+        // The same in lower case and with commas.
+        for (char16_t& c : text) c = c == u' ' ? u',' : static_cast<char16_t>(std::tolower(c));
+        std::vector<std::uint8_t> back((text.size() + 1) / 2);
+        back.resize(Utils::HexStringToBytes(text, back));
+        ASSERT_EQ(back, bytes);
     }
 }
 
