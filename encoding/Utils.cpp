@@ -160,6 +160,52 @@ __attribute__((target("ssse3"))) std::size_t ReadTripleBlocks(const char16_t*& p
     }
     return blocks;
 }
+
+// The shuffles that spread the high and the low digits of 16 bytes over the 48 characters of
+// their byte string ("XY " each), 16 characters a vector, and the spaces between them.
+struct alignas(16) Spread {
+    std::uint8_t high[3][16];
+    std::uint8_t low[3][16];
+    std::uint8_t spaces[3][16];
+};
+constexpr Spread CreateSpread() {
+    Spread s{};
+    for (int q = 0; q < 48; ++q) {
+        const int vector = q / 16;
+        const int at = q % 16;
+        const auto byte = static_cast<std::uint8_t>(q / 3);
+        s.high[vector][at] = q % 3 == 0 ? byte : 0x80; // 80: the shuffle writes 00
+        s.low[vector][at] = q % 3 == 1 ? byte : 0x80;
+        s.spaces[vector][at] = q % 3 == 2 ? ' ' : 0;
+    }
+    return s;
+}
+constexpr Spread kSpread = CreateSpread();
+
+// Writes the byte strings of the 16-byte blocks of `bytes` with the space after each, 48
+// characters a block, while at least one byte follows the block; returns the bytes written.
+__attribute__((target("ssse3"))) std::size_t WriteTripleBlocks(std::span<const std::uint8_t> bytes, char16_t* out) {
+    const __m128i digits =
+        _mm_setr_epi8('0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D', 'E', 'F');
+    const __m128i nibble = _mm_set1_epi8(0x0F);
+    const __m128i zero = _mm_setzero_si128();
+    const auto row = [](const std::uint8_t (&r)[16]) { return _mm_load_si128(reinterpret_cast<const __m128i*>(r)); };
+    std::size_t done = 0;
+    for (; bytes.size() - done > 16; done += 16, out += 48) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + done));
+        const __m128i high = _mm_shuffle_epi8(digits, _mm_and_si128(_mm_srli_epi16(b, 4), nibble));
+        const __m128i low = _mm_shuffle_epi8(digits, _mm_and_si128(b, nibble));
+        for (int v = 0; v < 3; ++v) {
+            const __m128i chars = _mm_or_si128(
+                _mm_or_si128(_mm_shuffle_epi8(high, row(kSpread.high[v])), _mm_shuffle_epi8(low, row(kSpread.low[v]))),
+                row(kSpread.spaces[v]));
+            // Widened to UTF-16 code units: x86 is little-endian, the zero byte comes second.
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * v), _mm_unpacklo_epi8(chars, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * v + 8), _mm_unpackhi_epi8(chars, zero));
+        }
+    }
+    return done;
+}
 #else
 #define RADIX_TRIPLE_VECTORS 0
 #endif
@@ -198,8 +244,15 @@ inline void PutByteAndSpace(char16_t* out, std::uint8_t b) {
 
 void Utils::WriteHexString(std::span<const std::uint8_t> bytes, char16_t* out) {
     if (bytes.empty()) return;
+    std::size_t i = 0;
+#if RADIX_TRIPLE_VECTORS
+    if (kHasSsse3) {
+        i = WriteTripleBlocks(bytes, out);
+        out += 3 * i;
+    }
+#endif
     // Byte i writes characters 3i to 3i+3; the last full store, of byte size-2, ends at 3*size-3.
-    for (std::size_t i = 0; i + 1 < bytes.size(); ++i, out += 3) PutByteAndSpace(out, bytes[i]);
+    for (; i + 1 < bytes.size(); ++i, out += 3) PutByteAndSpace(out, bytes[i]);
     PutByte(out, bytes.back());
 }
 

@@ -60,6 +60,33 @@ TEST(ToHexStringTest, WritesUpperCaseDigitsWithSingleSpaces) {
     }
 }
 
+TEST(ToHexStringTest, AgreesWithAPlainWriterAtEveryLength) {
+    // Long inputs are written many bytes a step; every length around the step sizes and every
+    // byte value must come out as two upper-case digits and one space between bytes.
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> byteOf(0, 255);
+    for (std::size_t length = 1; length <= 300; ++length) {
+        SCOPED_TRACE(length);
+        std::vector<std::uint8_t> bytes(length);
+        for (std::size_t i = 0; i < length; ++i) {
+            bytes[i] = static_cast<std::uint8_t>(length == 256 ? static_cast<int>(i) : byteOf(random));
+        }
+        std::u16string expected;
+        for (std::uint8_t b : bytes) {
+            char pair[3];
+            std::snprintf(pair, sizeof pair, "%02X", static_cast<unsigned>(b));
+            if (!expected.empty()) expected += u' ';
+            expected += static_cast<char16_t>(pair[0]);
+            expected += static_cast<char16_t>(pair[1]);
+        }
+        ASSERT_EQ(Show(Utils::ToHexString(bytes.data(), bytes.size())), Show(expected));
+        // The writer into caller memory touches exactly its characters.
+        std::u16string out(expected.size() + 2, u'#');
+        Utils::WriteHexString(bytes, out.data() + 1);
+        ASSERT_EQ(Show(out), Show(u"#" + expected + u"#"));
+    }
+}
+
 TEST(ToHexStringTest, EveryByteValueReadsBack) {
     std::vector<std::uint8_t> all(256);
     for (int b = 0; b < 256; ++b) all[b] = static_cast<std::uint8_t>(b);
