@@ -272,12 +272,11 @@ std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint
     const char16_t* const end = p + str.size();
     while (p != end) {
         if (state == ReadState::BetweenBytes) {
-            // Two digits and a separator, the form the converter writes: read sixteen such
-            // triples a step where the machine has the vectors, then four, then one at a time,
-            // with no state to carry. Anything else falls through to the state machine.
-#if RADIX_TRIPLE_VECTORS
-            if (kHasSsse3 && end - p >= 48) count += 16 * ReadTripleBlocks(p, end, out + count);
-#endif
+            // Two digits and a separator, the form the converter writes: read four such triples a
+            // step, then one at a time, with no state to carry; where four have been read and the
+            // machine has the vectors, sixteen a step (tried only then, so that text in other
+            // forms does not pay for attempts that fail). Anything else falls through to the
+            // state machine.
             while (end - p >= 12 && AllAscii12(p)) {
                 const unsigned b0 = ReadAsciiTriple(p);
                 const unsigned b1 = ReadAsciiTriple(p + 3);
@@ -291,6 +290,9 @@ std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint
                 std::memcpy(out + count, &four, sizeof four);
                 count += 4;
                 p += 12;
+#if RADIX_TRIPLE_VECTORS
+                if (kHasSsse3 && end - p >= 48) count += 16 * ReadTripleBlocks(p, end, out + count);
+#endif
             }
             while (end - p >= 3) {
                 const unsigned b = ReadTriple(p);
