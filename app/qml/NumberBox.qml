@@ -88,6 +88,12 @@ NumberBoxBase {
         onTapped: box.openMenu()
     }
     Keys.onSpacePressed: box.UserControl_Tapped()
+    // (A signal whose name begins with a capital has no handler name in markup: joined here.)
+    function makeOwnButtons() { if (Selected) ownButtonsLoader.active = true }
+    Component.onCompleted: {
+        makeOwnButtons()
+        SelectedChanged.connect(makeOwnButtons)
+    }
 
     ColumnLayout {
         id: column
@@ -168,9 +174,19 @@ NumberBoxBase {
         }
         }
 
-        RowLayout {
+        // The box's own buttons, made when the box is first selected and kept from then on.
+        Loader {
+            id: ownButtonsLoader
             Layout.fillWidth: true
             visible: box.Selected
+            active: false
+            sourceComponent: ownButtons
+        }
+    }
+
+    Component {
+        id: ownButtons
+        RowLayout {
             spacing: 2
             BoxButton { objectName: "ButtonMax"; text: "max"; spoken: qsTr("Maximum"); key: ";"; onClicked: box.ButtonMax_Click() }
             BoxButton { objectName: "ButtonMin"; text: "min"; spoken: qsTr("Minimum"); key: "'"; onClicked: box.ButtonMin_Click() }
