@@ -50,23 +50,51 @@ constinit std::vector<Slot> s_stack;
 // The output queue in postfix order; read front to back by the evaluation.
 constinit std::vector<Slot> s_queue;
 
+// The operand stack of the evaluation, as plain pointers: it never holds more numbers than the
+// queue holds tokens, so it is sized once per evaluation and then used without checks.
+class OperandStack {
+public:
+    ExpNumber** Reserve(std::size_t n) {
+        if (n > _capacity) {
+            _items = std::make_unique<ExpNumber*[]>(n);
+            _capacity = n;
+        }
+        return _items.get();
+    }
+
+private:
+    std::unique_ptr<ExpNumber*[]> _items;
+    std::size_t _capacity = 0;
+};
+
+constinit OperandStack s_operands;
+
 // Number tokens made by one evaluation, in chunks whose addresses stay put; reset by every Calc.
 class NumberPool {
 public:
     ExpNumber& Make(UnionNumber v) {
-        const std::size_t chunk = _used / kChunk;
-        if (chunk == _chunks.size()) _chunks.push_back(std::make_unique<ExpNumber[]>(kChunk));
-        ExpNumber& n = _chunks[chunk][_used % kChunk];
-        ++_used;
+        if (_next == _end) NextChunk();
+        ExpNumber& n = *_next++;
         n.SetValueBuffer(v);
         return n;
     }
-    void Reset() { _used = 0; }
+    void Reset() {
+        _chunk = 0;
+        _next = _end = nullptr; // the first Make takes up chunk 0 again
+    }
 
 private:
     static constexpr std::size_t kChunk = 512;
+    [[gnu::noinline]] void NextChunk() {
+        if (_next != nullptr) ++_chunk; // the current chunk is full
+        if (_chunk == _chunks.size()) _chunks.push_back(std::make_unique<ExpNumber[]>(kChunk));
+        _next = _chunks[_chunk].get();
+        _end = _next + kChunk;
+    }
     std::vector<std::unique_ptr<ExpNumber[]>> _chunks;
-    std::size_t _used = 0;
+    std::size_t _chunk = 0;     // the chunk that _next points into
+    ExpNumber* _next = nullptr; // the next free number of that chunk
+    ExpNumber* _end = nullptr;
 };
 
 constinit NumberPool s_numbers;
@@ -117,7 +145,7 @@ struct ParseContent {
     const ICalcToken* tempToken2 = nullptr; // its hyperbolic variant
     bool hasH = false;                      // an "h" may still make it hyperbolic
     int numType = 0;                        // 0 integer, 1 single precision, 2 double precision
-    IntegerLiteral::Limits limits;          // what integer literals the scanner values itself
+    const IntegerLiteral::Limits& limits;   // what integer literals the scanner values itself
 
     explicit ParseContent(std::u16string_view text)
         : p(text.data()), length(text.size()), str(text), limits(IntegerLiteral::Limits::Current()) {}
@@ -247,7 +275,7 @@ void ProcessRightBracket();
 
 // "(" in a state where an operand is expected: the state stays, and so does it for the "(" and
 // spaces that follow, which are taken at once.
-bool OpenRun(ParseContent& c) {
+void OpenRun(ParseContent& c) {
     Open();
     std::size_t k = c.i + 1;
     for (; k < c.length; ++k) {
@@ -255,7 +283,6 @@ bool OpenRun(ParseContent& c) {
         else if (c.p[k] != u' ') break;
     }
     c.i = k - 1;
-    return false;
 }
 
 // ")" after an operand: the state stays, and so does it for the ")" and spaces that follow.
@@ -321,16 +348,61 @@ bool ReadLiteral(ParseContent& c, std::size_t from, bool hex) {
     return false;
 }
 
+// A binary ("#", one bit per digit) or octal ("@", three bits) literal read to its end in one pass,
+// with `start` and the current position at the prefix: states 47 and 43 keep their digits and
+// separators. Valued on the way within the reach of the parser's short cut, as ReadLiteral does.
+// "@" must be followed by an octal digit (state 42); otherwise the state machine goes on from 42.
+bool ReadPrefixedLiteral(ParseContent& c, int bitsPerDigit) {
+    const unsigned top = (1u << bitsPerDigit) - 1;
+    const std::size_t from = c.i + 1;
+    if (bitsPerDigit == 3 && (from >= c.length || static_cast<unsigned>(c.p[from]) - u'0' > top)) {
+        c.state = 42;
+        return false;
+    }
+    std::uint64_t bits = 0;
+    bool plain = true;
+    std::size_t k = from;
+    for (; k < c.length; ++k) {
+        const char16_t ch = c.p[k];
+        const unsigned digit = static_cast<unsigned>(ch) - u'0';
+        if (digit <= top) bits = bits << bitsPerDigit | digit; // high bits beyond 64 fall away
+        else if (IsSeparator(ch)) plain = false;
+        else break;
+    }
+    const std::size_t digits = k - from;
+    const std::size_t most = bitsPerDigit == 1 ? c.limits.binaryDigits : c.limits.octalDigits;
+    c.i = k; // the literal ends before k
+    if (plain && digits >= 1 && digits <= most) {
+        Emit(UnionNumber(bits));
+        c.state = 9;
+    } else {
+        TryAddNumberToQueue(c, bitsPerDigit == 1 ? 2 : 8);
+    }
+    c.i = k - 1; // the loop's step brings the character after the literal
+    return false;
+}
+
 // States 0 and 10: an operand is expected in integer mode (0 at the start of the text).
-// State 10 with the next character a decimal or hexadecimal digit, the operand that most often
-// follows an operator or "(": the literal is read here as state 10 would begin it.
+// State 10 after an operator or "(", with the next character a bracket or the start of a literal,
+// the operands that most often follow: the brackets are opened and the literal is read here as
+// state 10 would do it. Otherwise the loop takes the next character in state 10.
 bool BeginLiteral(ParseContent& c) {
-    const std::size_t k = c.i + 1;
+    std::size_t k = c.i + 1;
+    if (k < c.length && c.p[k] == u'(') {
+        c.i = k;
+        OpenRun(c);
+        k = c.i + 1;
+    }
     if (k >= c.length) return false;
     const char16_t next = c.p[k];
     if (IsDigit19(next) || IsHexLetter(next)) {
         c.start = k;
         return ReadLiteral(c, k, false);
+    }
+    if (next == u'#' || next == u'@') {
+        c.i = k;
+        c.start = k;
+        return ReadPrefixedLiteral(c, next == u'#' ? 1 : 3);
     }
     return false;
 }
@@ -369,8 +441,8 @@ bool ProcessOperandInteger(ParseContent& c, bool atStart) {
         if (!atStart) return Error(c);
         c.state = 11;
         return false;
-    case u'@': c.start = c.i; c.state = 42; return false;
-    case u'#': c.start = c.i; c.state = 47; return false;
+    case u'@': c.start = c.i; return ReadPrefixedLiteral(c, 3); // state 42
+    case u'#': c.start = c.i; return ReadPrefixedLiteral(c, 1); // state 47
     case u'$': c.state = 51; return false;
     case u'M': case u'm': c.state = 16; return false;
     case u'N': case u'n': c.state = 48; return false;
@@ -494,31 +566,79 @@ bool ProcessState8(ParseContent& c) {
     return true;
 }
 
-// State 9: an operand has been read (integer mode).
-bool ProcessStateAfterNumber(ParseContent& c) {
-    // Spaces and ")" keep state 9; the character after them is taken here, as the loop would.
+// "<" after an operand, with the character after it in view: "<<" is Shl, "<" alone Rol (state 6),
+// which takes the next character in state 10. At the end of the text the state becomes 6 and there
+// is no operator yet.
+const Slot* ShiftLeftAfterNumber(ParseContent& c) {
+    static constexpr Slot kShl = Slot::Of<OperatorShl>(), kRol = Slot::Of<OperatorRol>();
+    if (c.i + 1 >= c.length) {
+        c.state = 6;
+        return nullptr;
+    }
+    if (c.p[c.i + 1] != u'<') return &kRol;
+    ++c.i;
+    return &kShl;
+}
+
+// ">" after an operand, with the characters after it in view: ">>>" is Shr, ">>" Sar and ">" alone
+// Ror (states 7 and 8); Sar and Ror take the next character in state 10. At the end of the text the
+// state becomes 7 or 8 and there is no operator yet.
+const Slot* ShiftRightAfterNumber(ParseContent& c) {
+    static constexpr Slot kShr = Slot::Of<OperatorShr>(), kSar = Slot::Of<OperatorSar>(),
+                          kRor = Slot::Of<OperatorRor>();
+    if (c.i + 1 >= c.length) {
+        c.state = 7;
+        return nullptr;
+    }
+    if (c.p[c.i + 1] != u'>') return &kRor;
+    ++c.i;
+    if (c.i + 1 >= c.length) {
+        c.state = 8;
+        return nullptr;
+    }
+    if (c.p[c.i + 1] != u'>') return &kSar;
+    ++c.i;
+    return &kShr;
+}
+
+// The infix operators of integer mode written as one character.
+constexpr Slot kAdd = Slot::Of<OperatorAdd>(), kSub = Slot::Of<OperatorSub>(), kMul = Slot::Of<OperatorMul>(),
+               kDiv = Slot::Of<OperatorDiv>(), kMod = Slot::Of<OperatorMod>(), kAnd = Slot::Of<OperatorAnd>(),
+               kOr = Slot::Of<OperatorOr>(), kXor = Slot::Of<OperatorXor>();
+
+// State 9: an operand has been read (integer mode). The usual course of an expression, operator,
+// literal, operator, literal, is taken here in one loop: spaces and ")" keep state 9, and so does a
+// literal read at once after an operator; the character after each is taken here, as the loop
+// would take it. Anything else returns to the loop in the state reached.
+[[gnu::noinline, gnu::flatten]] bool ProcessStateAfterNumber(ParseContent& c) {
     for (;;) {
+        const Slot* op = nullptr;
         switch (c.ch) {
         case u' ': StayOverRun(c, IsSpace); break;
         case u')': CloseRun(c); break;
-        case u'+': Push<OperatorAdd>(); return AfterOperator(c);
-        case u'-': Push<OperatorSub>(); return AfterOperator(c);
-        case u'*': Push<OperatorMul>(); return AfterOperator(c);
-        case u'/': Push<OperatorDiv>(); return AfterOperator(c);
-        case u'%': Push<OperatorMod>(); return AfterOperator(c);
-        case u'&': Push<OperatorAnd>(); return AfterOperator(c);
-        case u'|': Push<OperatorOr>(); return AfterOperator(c);
-        case u'^': Push<OperatorXor>(); return AfterOperator(c);
-        case u'<': c.state = 6; return false;
-        case u'>': c.state = 7; return false;
+        case u'+': op = &kAdd; break;
+        case u'-': op = &kSub; break;
+        case u'*': op = &kMul; break;
+        case u'/': op = &kDiv; break;
+        case u'%': op = &kMod; break;
+        case u'&': op = &kAnd; break;
+        case u'|': op = &kOr; break;
+        case u'^': op = &kXor; break;
+        case u'<': op = ShiftLeftAfterNumber(c); break;
+        case u'>': op = ShiftRightAfterNumber(c); break;
         case u'(': // "2(3)" multiplies
             Push<OperatorMul>();
             c.state = 10;
             OpenRun(c);
-            return BeginLiteral(c);
+            BeginLiteral(c);
+            break;
         default: return Error(c);
         }
-        if (c.i + 1 >= c.length) return false;
+        if (op != nullptr) {
+            AddOperatorToStack(*op, false);
+            AfterOperator(c);
+        }
+        if (c.state != 9 || c.i + 1 >= c.length) return false;
         ++c.i;
         c.ch = c.p[c.i];
     }
@@ -558,7 +678,7 @@ bool ProcessState12(ParseContent& c) {
     const char16_t ch = c.ch;
     switch (ch) {
     case u' ': return StayOverRun(c, IsSpace);
-    case u'(': return OpenRun(c);
+    case u'(': OpenRun(c); return false;
     case u'-': c.start = c.i; c.state = 40; return false;
     case u'0': c.start = c.i; c.state = 45; return false;
     case u'@': c.start = c.i; c.state = 42; return false;
@@ -1095,31 +1215,33 @@ const ExpNumber& CalcCore(ParseContent& c) {
     }
     if (s_queue.empty()) return ExpNumber::Empty;
 
-    // The operand stack reuses s_stack.
+    // The operands: base[0] .. top[-1].
+    ExpNumber** const base = s_operands.Reserve(s_queue.size());
+    ExpNumber** top = base;
     for (const Slot& t : s_queue) {
         if (t.Type() == TokenType::Empty) {
-            s_stack.push_back(t);
+            *top++ = &AsNumber(t.token);
             continue;
         }
         const int n = t.Operands();
-        if (static_cast<std::size_t>(n) > s_stack.size()) return ExpNumber::Empty;
+        if (n > top - base) return ExpNumber::Empty;
         if (n == 1) {
-            ExpNumber& x = AsNumber(s_stack.back().token);
+            ExpNumber& x = *top[-1];
             ExpNumber& r = c.numType == 0 ? t.token->Calc(x) : c.numType == 1 ? t.token->CalcF(x) : t.token->CalcD(x);
-            s_stack.back() = Slot::Number(r); // a message stays on the operand
+            top[-1] = &r; // a message stays on the operand
         } else if (n == 2) {
-            ExpNumber& y = AsNumber(s_stack.back().token);
-            s_stack.pop_back();
-            ExpNumber& x = AsNumber(s_stack.back().token);
+            ExpNumber& y = *top[-1];
+            --top;
+            ExpNumber& x = *top[-1];
             ExpNumber& r = c.numType == 0   ? t.token->Calc(x, y)
                            : c.numType == 1 ? t.token->CalcF(x, y)
                                             : t.token->CalcD(x, y);
             if (r.HasMessage()) return r;
-            s_stack.back() = Slot::Number(r);
+            top[-1] = &r;
         }
     }
-    if (s_stack.size() != 1) return ExpNumber::Empty;
-    return AsNumber(s_stack.back().token);
+    if (top - base != 1) return ExpNumber::Empty;
+    return *base[0];
 }
 
 } // namespace

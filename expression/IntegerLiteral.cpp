@@ -56,26 +56,12 @@ bool ReadPrefixed(std::u16string_view text, char16_t prefix, int bitsPerDigit, i
 
 } // namespace
 
-Limits Limits::Current() {
-    const int size = ExpNumber::NumSize() == 1 || ExpNumber::NumSize() == 2 || ExpNumber::NumSize() == 4
-                         ? ExpNumber::NumSize()
-                         : 8;
-    const int bits = size * 8;
-    const std::uint64_t max = ExpNumber::Signed()
-                                  ? (std::uint64_t{1} << (bits - 1)) - 1
-                                  : (bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1);
-    return {max, static_cast<std::size_t>(size) * 2};
-}
-
 int Parse(std::u16string_view text, int radix, UnionNumber& value) {
-    const int size = ExpNumber::NumSize() == 1 || ExpNumber::NumSize() == 2 || ExpNumber::NumSize() == 4
-                         ? ExpNumber::NumSize()
-                         : 8;
+    const Limits& limits = Limits::Current();
     const bool isSigned = ExpNumber::Signed();
-    const int bits = size * 8;
     std::uint64_t v = 0;
     if (radix == 10) {
-        const std::uint64_t max = Limits::Current().decimalMax;
+        const std::uint64_t max = limits.decimalMax;
         if (ReadDecimal(text, v)) {
             if (v > max) return -1;
             value = UnionNumber(v);
@@ -87,7 +73,7 @@ int Parse(std::u16string_view text, int radix, UnionNumber& value) {
             return static_cast<int>(text.size() - 1);
         }
     } else if (radix == 16) {
-        const int hexCount = static_cast<int>(Limits::Current().hexDigits);
+        const int hexCount = static_cast<int>(limits.hexDigits);
         // "0x" and 1 to hexCount digits, or digits that do not begin with 0.
         if (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X')) {
             if (ReadHex(text.substr(2), hexCount, v)) {
@@ -99,13 +85,12 @@ int Parse(std::u16string_view text, int radix, UnionNumber& value) {
             return 2;
         }
     } else if (radix == 2) {
-        if (ReadPrefixed(text, u'#', 1, bits, v)) {
+        if (ReadPrefixed(text, u'#', 1, static_cast<int>(limits.binaryDigits), v)) {
             value = UnionNumber(v);
             return 2; // the binary machine's digit state
         }
     } else if (radix == 8) {
-        const int octCount = size == 1 ? 3 : size == 2 ? 6 : size == 4 ? 11 : 22;
-        if (ReadPrefixed(text, u'@', 3, octCount, v)) {
+        if (ReadPrefixed(text, u'@', 3, static_cast<int>(limits.octalDigits), v)) {
             value = UnionNumber(v);
             return 1; // the octal machine's digit state
         }
