@@ -80,7 +80,11 @@ public:
     }
     void Reset() {
         _chunk = 0;
-        _next = _end = nullptr; // the first Make takes up chunk 0 again
+        _next = _end = nullptr;
+        if (!_chunks.empty()) {
+            _next = _chunks[0].get();
+            _end = _next + kChunk;
+        }
     }
 
 private:
@@ -316,20 +320,27 @@ bool ReadLiteral(ParseContent& c, std::size_t from, bool hex) {
     std::uint64_t bits = 0; // the digits read as hexadecimal
     bool plain = true;      // no separators
     std::size_t k = from;
-    for (; k < c.length; ++k) {
-        const char16_t ch = c.p[k];
-        const unsigned digit = static_cast<unsigned>(ch) - u'0';
-        const unsigned letter = (static_cast<unsigned>(ch) | 0x20u) - u'a'; // A-F and a-f as 0-5
-        if (digit <= 9) {
+    // Most literals are decimal digits only: read them as such, and read again from `from` only if
+    // a letter or a separator follows.
+    if (!hex) {
+        for (unsigned digit; k < c.length && (digit = static_cast<unsigned>(c.p[k]) - u'0') <= 9; ++k)
             decimal = decimal * 10 + digit;
-            bits = bits << 4 | digit;
-        } else if (letter <= 5) {
-            hex = true;
-            bits = bits << 4 | (letter + 10);
-        } else if (IsSeparator(ch)) {
-            plain = false;
-        } else {
-            break;
+    }
+    if (hex || (k < c.length && (IsHexLetter(c.p[k]) || IsSeparator(c.p[k])))) {
+        for (k = from; k < c.length; ++k) {
+            const char16_t ch = c.p[k];
+            const unsigned digit = static_cast<unsigned>(ch) - u'0';
+            const unsigned letter = (static_cast<unsigned>(ch) | 0x20u) - u'a'; // A-F and a-f as 0-5
+            if (digit <= 9) {
+                bits = bits << 4 | digit;
+            } else if (letter <= 5) {
+                hex = true;
+                bits = bits << 4 | (letter + 10);
+            } else if (IsSeparator(ch)) {
+                plain = false;
+            } else {
+                break;
+            }
         }
     }
     const std::size_t digits = k - from;
