@@ -1,7 +1,8 @@
 // The expression engine: a 52-state scanner that turns the text into postfix order in one pass
 // (operator-precedence parsing with an operator stack and an output queue), and the evaluation of
-// the postfix queue with an operand stack. No recursion: any nesting depth is a matter of container
-// size. The containers and the number tokens are reused from one evaluation to the next.
+// the postfix queue with an operand stack, which takes each token as it joins the queue. No
+// recursion: any nesting depth is a matter of container size. The containers and the numbers are
+// reused from one evaluation to the next.
 #include "expression/ExpHelper2.h"
 
 #include "expression/CalcOperators.h"
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Tarnix::CalcHelper {
@@ -38,78 +40,109 @@ struct Slot {
     static constexpr Slot Of() {
         return {&Token::Default(), Pack(Token::kType, Token::kPrecedence, Token::kOperandCount)};
     }
-    static Slot Number(const ExpNumber& n) { return {&n, Pack(TokenType::Empty, 0, 0)}; }
 
     TokenType Type() const { return static_cast<TokenType>(meta & 0xFF); }
     int Precedence() const { return static_cast<int>((meta >> 8) & 0xFF); }
     int Operands() const { return static_cast<int>(meta >> 16); }
 };
 
-// The operator stack while scanning, the operand stack while evaluating.
+// The operator stack: operators, functions and left brackets.
 constinit std::vector<Slot> s_stack;
-// The output queue in postfix order; read front to back by the evaluation.
-constinit std::vector<Slot> s_queue;
 
-// The operand stack of the evaluation, as plain pointers: it never holds more numbers than the
-// queue holds tokens, so it is sized once per evaluation and then used without checks.
-class OperandStack {
+// The output queue in postfix order, evaluated as it grows: each token put into it is taken at once
+// by the evaluation of the postfix order, just as a reading of the finished queue from front to
+// back would take it, so the outcome is the same. The queue itself is therefore never stored, only
+// its length and the operand stack. A text that turns out not to be an expression is still that:
+// CalcCore looks at the outcome only when the text has been read to its end without fault.
+//
+// The operand stack holds the numbers themselves, in storage that grows when a text needs more and
+// is kept for the next evaluation. The numbers stay in place until the next evaluation, and the
+// result is one of them.
+class Evaluation {
 public:
-    ExpNumber** Reserve(std::size_t n) {
-        if (n > _capacity) {
-            _items = std::make_unique<ExpNumber*[]>(n);
-            _capacity = n;
-        }
-        return _items.get();
+    void Start(int numType) {
+        _top = _numbers.get();
+        _length = 0;
+        _stopped = nullptr;
+        _numType = numType;
     }
+    void SetNumType(int numType) { _numType = numType; }
+
+    // A number put into the queue: pushed onto the operand stack.
+    void Number(UnionNumber v) {
+        ++_length;
+        if (_stopped != nullptr) return;
+        if (_top == _end) Grow();
+        _top->SetValueBuffer(v);
+        ++_top;
+    }
+
+    // An operator or function put into the queue: applied to the operands on the stack.
+    void Operator(const Slot& t) {
+        ++_length;
+        if (_stopped != nullptr) return;
+        const int n = t.Operands();
+        if (n > _top - _numbers.get()) {
+            _stopped = &ExpNumber::Empty; // too few operands
+            return;
+        }
+        if (n == 1) {
+            ExpNumber& x = _top[-1];
+            const ExpNumber& r = _numType == 0   ? t.token->Calc(x)
+                                 : _numType == 1 ? t.token->CalcF(x)
+                                                 : t.token->CalcD(x);
+            if (&r != &x) x = r; // a message stays on the operand
+        } else if (n == 2) {
+            ExpNumber& y = _top[-1];
+            ExpNumber& x = _top[-2];
+            const ExpNumber& r = _numType == 0   ? t.token->Calc(x, y)
+                                 : _numType == 1 ? t.token->CalcF(x, y)
+                                                 : t.token->CalcD(x, y);
+            --_top;
+            if (&r != &x) x = r;
+            if (x.HasMessage()) _stopped = &x; // the evaluation ends with this number
+        }
+    }
+
+    // The outcome once the whole queue has been put in.
+    const ExpNumber& Result() const {
+        if (_length == 0) return ExpNumber::Empty;
+        if (_stopped != nullptr) return *_stopped;
+        if (_top - _numbers.get() != 1) return ExpNumber::Empty;
+        return _numbers[0];
+    }
+
+    void Clear() {
+        _top = _numbers.get();
+        _length = 0;
+        _stopped = nullptr;
+    }
+    bool IsEmpty() const { return _length == 0; }
 
 private:
-    std::unique_ptr<ExpNumber*[]> _items;
-    std::size_t _capacity = 0;
-};
-
-constinit OperandStack s_operands;
-
-// Number tokens made by one evaluation, in chunks whose addresses stay put; reset by every Calc.
-class NumberPool {
-public:
-    ExpNumber& Make(UnionNumber v) {
-        if (_next == _end) NextChunk();
-        ExpNumber& n = *_next++;
-        n.SetValueBuffer(v);
-        return n;
-    }
-    void Reset() {
-        _chunk = 0;
-        _next = _end = nullptr;
-        if (!_chunks.empty()) {
-            _next = _chunks[0].get();
-            _end = _next + kChunk;
-        }
+    [[gnu::noinline]] void Grow() {
+        const std::size_t size = static_cast<std::size_t>(_top - _numbers.get());
+        const std::size_t capacity = size < 128 ? 256 : 2 * size;
+        auto numbers = std::make_unique<ExpNumber[]>(capacity);
+        for (std::size_t k = 0; k < size; ++k) numbers[k] = _numbers[k];
+        _numbers = std::move(numbers);
+        _top = _numbers.get() + size;
+        _end = _numbers.get() + capacity;
     }
 
-private:
-    static constexpr std::size_t kChunk = 512;
-    [[gnu::noinline]] void NextChunk() {
-        if (_next != nullptr) ++_chunk; // the current chunk is full
-        if (_chunk == _chunks.size()) _chunks.push_back(std::make_unique<ExpNumber[]>(kChunk));
-        _next = _chunks[_chunk].get();
-        _end = _next + kChunk;
-    }
-    std::vector<std::unique_ptr<ExpNumber[]>> _chunks;
-    std::size_t _chunk = 0;     // the chunk that _next points into
-    ExpNumber* _next = nullptr; // the next free number of that chunk
+    std::unique_ptr<ExpNumber[]> _numbers;
     ExpNumber* _end = nullptr;
+    ExpNumber* _top = nullptr;            // one past the top operand
+    std::size_t _length = 0;              // the tokens put into the queue
+    const ExpNumber* _stopped = nullptr;  // the outcome, once the evaluation has ended early
+    int _numType = 0;
 };
 
-constinit NumberPool s_numbers;
+constinit Evaluation s_queue;
 
 void Reserve() {
     if (s_stack.capacity() < 4096) s_stack.reserve(4096);
-    if (s_queue.capacity() < 4096) s_queue.reserve(4096);
 }
-
-// Numbers in the queue and on the operand stack are pool numbers of this evaluation.
-ExpNumber& AsNumber(const ICalcToken* t) { return static_cast<ExpNumber&>(const_cast<ICalcToken&>(*t)); }
 
 // ---- Constants of the floating modes (single precision in the low 4 bytes) ----
 
@@ -157,10 +190,16 @@ struct ParseContent {
 
 // ---- Actions of the state table ----
 
+// The number mode, chosen before the first token; the evaluation follows it.
+void SetNumType(ParseContent& c, int numType) {
+    c.numType = numType;
+    s_queue.SetNumType(numType);
+}
+
 // An operand has been read: the after-operand state of the mode.
 int OperandDone(const ParseContent& c) { return c.numType == 0 ? 9 : 41; }
 
-void Emit(UnionNumber v) { s_queue.push_back(Slot::Number(s_numbers.Make(v))); }
+void Emit(UnionNumber v) { s_queue.Number(v); }
 void EmitConstant(const ParseContent& c, const FloatConstant& k) {
     Emit(UnionNumber(c.numType == 1 ? k.single : k.dbl));
 }
@@ -172,7 +211,7 @@ void AddOperatorToStack(const Slot& op, bool unary) {
         while (!s_stack.empty()) {
             const Slot& top = s_stack.back();
             if (top.Type() != TokenType::Operator || top.Precedence() < op.Precedence()) break;
-            s_queue.push_back(top);
+            s_queue.Operator(top);
             s_stack.pop_back();
         }
     }
@@ -194,10 +233,10 @@ void ProcessRightBracket() {
             atBracket = true;
             break;
         }
-        s_queue.push_back(top);
+        s_queue.Operator(top);
     }
     if (atBracket && !s_stack.empty() && s_stack.back().Type() == TokenType::Function) {
-        s_queue.push_back(s_stack.back());
+        s_queue.Operator(s_stack.back());
         s_stack.pop_back();
     }
 }
@@ -445,7 +484,7 @@ bool ProcessOperandInteger(ParseContent& c, bool atStart) {
         return false;
     case u'"':
         if (!atStart) return Error(c);
-        c.numType = 2;
+        SetNumType(c, 2);
         c.state = 12;
         return false;
     case u'\'':
@@ -659,10 +698,10 @@ constexpr Slot kAdd = Slot::Of<OperatorAdd>(), kSub = Slot::Of<OperatorSub>(), k
 bool ProcessState11(ParseContent& c) {
     c.state = 12;
     if (c.ch == u'\'') {
-        c.numType = 2;
+        SetNumType(c, 2);
         return false;
     }
-    c.numType = 1;
+    SetNumType(c, 1);
     return c.ch != u' ';
 }
 
@@ -1003,7 +1042,7 @@ bool ProcessState41(ParseContent& c) {
     case u'(': Push<OperatorMul>(); Open(); break;
     case u',': // the next argument: operators down to the bracket of the call go to the queue
         while (!s_stack.empty() && s_stack.back().Type() != TokenType::LeftBracket) {
-            s_queue.push_back(s_stack.back());
+            s_queue.Operator(s_stack.back());
             s_stack.pop_back();
         }
         if (s_stack.empty()) return Error(c);
@@ -1222,52 +1261,24 @@ const ExpNumber& CalcCore(ParseContent& c) {
         const Slot top = s_stack.back();
         s_stack.pop_back();
         if (top.Type() == TokenType::LeftBracket) return ExpNumber::Empty; // an unclosed "("
-        s_queue.push_back(top);
+        s_queue.Operator(top);
     }
-    if (s_queue.empty()) return ExpNumber::Empty;
-
-    // The operands: base[0] .. top[-1].
-    ExpNumber** const base = s_operands.Reserve(s_queue.size());
-    ExpNumber** top = base;
-    for (const Slot& t : s_queue) {
-        if (t.Type() == TokenType::Empty) {
-            *top++ = &AsNumber(t.token);
-            continue;
-        }
-        const int n = t.Operands();
-        if (n > top - base) return ExpNumber::Empty;
-        if (n == 1) {
-            ExpNumber& x = *top[-1];
-            ExpNumber& r = c.numType == 0 ? t.token->Calc(x) : c.numType == 1 ? t.token->CalcF(x) : t.token->CalcD(x);
-            top[-1] = &r; // a message stays on the operand
-        } else if (n == 2) {
-            ExpNumber& y = *top[-1];
-            --top;
-            ExpNumber& x = *top[-1];
-            ExpNumber& r = c.numType == 0   ? t.token->Calc(x, y)
-                           : c.numType == 1 ? t.token->CalcF(x, y)
-                                            : t.token->CalcD(x, y);
-            if (r.HasMessage()) return r;
-            top[-1] = &r;
-        }
-    }
-    if (top - base != 1) return ExpNumber::Empty;
-    return *base[0];
+    return s_queue.Result(); // Empty for an empty queue
 }
 
 } // namespace
 
 const ExpNumber& ExpHelper2::Calc(std::u16string_view text) {
     Reserve();
-    s_numbers.Reset();
     ParseContent c(text);
+    s_queue.Start(c.numType);
     ParseCore(c);
     const ExpNumber& r = CalcCore(c);
     s_stack.clear();
-    s_queue.clear();
+    s_queue.Clear();
     return r;
 }
 
-bool ExpHelper2::IsIdle() { return s_stack.empty() && s_queue.empty(); }
+bool ExpHelper2::IsIdle() { return s_stack.empty() && s_queue.IsEmpty(); }
 
 } // namespace Tarnix::CalcHelper

@@ -647,6 +647,27 @@ TEST_F(ExpHelper2Test, DeepNestingDoesNotOverflowTheStack) {
     }
 }
 
+// Right-nested sums keep every left operand waiting on the operand stack until the brackets close.
+TEST_F(ExpHelper2Test, DeepOperandStacks) {
+    for (const int depth : {300, 100000}) {
+        SCOPED_TRACE(depth);
+        std::string text, close;
+        for (int i = 1; i <= depth; ++i) {
+            text += std::to_string(i % 7) + "+(";
+            close += ")";
+        }
+        std::uint64_t sum = 0;
+        for (int i = 1; i <= depth; ++i) sum += static_cast<std::uint64_t>(i % 7);
+        EXPECT_EQ(Eval(text + "1" + close).raw, sum + 1);
+        const Outcome undefined = Eval(text + "6/0" + close);
+        EXPECT_TRUE(undefined.hasMessage && !undefined.empty);
+        EXPECT_EQ(undefined.message, u"undefined") << "a failing operator deep inside ends the evaluation";
+        EXPECT_TRUE(Eval(text + "6/0" + close + "(").empty) << "a fault after the failure still makes it invalid";
+        EXPECT_EQ(Eval("''" + text + "0.5" + close).raw, std::bit_cast<std::uint64_t>(static_cast<double>(sum) + 0.5));
+        EXPECT_TRUE(ExpHelper2::IsIdle());
+    }
+}
+
 TEST_F(ExpHelper2Test, LongExpressionsAndLiterals) {
     std::string sum;
     for (int i = 0; i < 200000; ++i) sum += "1+";
