@@ -50,7 +50,8 @@ GridLayout {
         required property string op
         objectName: "Button_Input_" + op
         enabled: GlobalShortCutKeyViewer.OpEnabled
-        font.pixelSize: text.length > 2 ? Theme.fontSize - 2 : Theme.fontSize + 2
+        // Operator symbols large, operator words (mod, or, shl, ...) all in one smaller size.
+        font.pixelSize: text.length > 1 ? Theme.fontSize - 2 : Theme.fontSize + 2
     }
 
     Digit { digit: 12; onClicked: MainPage.Button_Input_C_Click() }
