@@ -11,6 +11,7 @@ Item {
     readonly property bool wide: width >= 640
     property alias listBoxMain: listBoxMain
     readonly property Item selectedBox: MainPage.SelectedIndex >= 0 ? boxes.itemAt(MainPage.SelectedIndex) : null
+    onSelectedBoxChanged: revealSelected()
 
     // Scrolls the boxes just enough to show all of the selected one (its top, if it is taller
     // than the view).
@@ -73,10 +74,6 @@ Item {
 
         // The selected box is kept in view when the boxes scroll: selected by F1 to F4, grown by
         // its own buttons, or moved by a longer number above it.
-        Connections {
-            target: MainPage
-            function onSelectedIndexChanged() { page.revealSelected() }
-        }
         Connections {
             target: page.selectedBox
             function onYChanged() { page.revealSelected() }
