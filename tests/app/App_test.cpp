@@ -4,8 +4,14 @@
 
 #include "core/NumberCulture.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
@@ -60,6 +66,45 @@ TEST(AppLaunch, ShowsOneWindowOfTheMinimumSize)
     // A second launch leaves the window in place.
     ASSERT_TRUE(app.OnLaunched());
     EXPECT_EQ(app.Window(), window);
+}
+
+// A run writes nothing: no settings, no caches, no state, in the home folder or anywhere the
+// platform's standard places point. The window is shown, drawn and used, then closed.
+TEST(AppLaunch, WritesNothingToDisk)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const char* vars[] = {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"};
+    QList<QByteArray> saved;
+    for (const char* v : vars) {
+        saved.append(qgetenv(v));
+        qputenv(v, QDir(home.path()).filePath(QString::fromLatin1(v).toLower()).toLocal8Bit());
+    }
+    {
+        Tarnix::App app;
+        ASSERT_TRUE(app.OnLaunched());
+        QQuickWindow* window = app.Window();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        for (const char c : {'1', '2', '+', '7'}) QTest::keyClick(window, c);
+        QTest::keyClick(window, Qt::Key_F6);
+        QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
+        QTest::qWait(100);
+        window->grabWindow();
+        window->close();
+        QCoreApplication::processEvents();
+    }
+    for (std::size_t i = 0; i < std::size(vars); ++i) {
+        if (saved[static_cast<qsizetype>(i)].isNull())
+            qunsetenv(vars[i]);
+        else
+            qputenv(vars[i], saved[static_cast<qsizetype>(i)]);
+    }
+    QStringList written;
+    for (QDirIterator it(home.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         it.hasNext();)
+        written.append(it.next());
+    EXPECT_TRUE(written.isEmpty()) << written.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
