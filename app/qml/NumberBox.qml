@@ -28,6 +28,7 @@ NumberBoxBase {
     Accessible.name: qsTr("Number box %1, %2, %3").arg(box.ListIndex + 1).arg(box.radixName)
                      .arg(box.Number ? box.Number.NumberString : "")
     Accessible.selected: box.Selected
+    Accessible.description: qsTr("F%1 selects it").arg(box.ListIndex + 1)
 
     component RadixToggle: Button {
         id: toggle
