@@ -52,8 +52,10 @@ constinit std::vector<Slot> s_stack;
 // The output queue in postfix order, evaluated as it grows: each token put into it is taken at once
 // by the evaluation of the postfix order, just as a reading of the finished queue from front to
 // back would take it, so the outcome is the same. The queue itself is therefore never stored, only
-// its length and the operand stack. A text that turns out not to be an expression is still that:
-// CalcCore looks at the outcome only when the text has been read to its end without fault.
+// the operand stack. A text that turns out not to be an expression is still that: CalcCore looks
+// at the outcome only when the text has been read to its end without fault. An empty queue leaves
+// no operand, and so does a queue whose first token is an operator, as it ends the evaluation with
+// too few operands: both give Empty.
 //
 // The operand stack holds the numbers themselves, in storage that grows when a text needs more and
 // is kept for the next evaluation. The numbers stay in place until the next evaluation, and the
@@ -61,8 +63,8 @@ constinit std::vector<Slot> s_stack;
 class Evaluation {
 public:
     void Start(int numType) {
+        if (_numbers == nullptr) Grow();
         _top = _numbers.get();
-        _length = 0;
         _stopped = nullptr;
         _numType = numType;
     }
@@ -70,7 +72,6 @@ public:
 
     // A number put into the queue: pushed onto the operand stack.
     void Number(UnionNumber v) {
-        ++_length;
         if (_stopped != nullptr) return;
         if (_top == _end) Grow();
         _top->SetValueBuffer(v);
@@ -79,10 +80,9 @@ public:
 
     // An operator or function put into the queue: applied to the operands on the stack.
     void Operator(const Slot& t) {
-        ++_length;
         if (_stopped != nullptr) return;
         const int n = t.Operands();
-        if (n > _top - _numbers.get()) {
+        if (_top < _numbers.get() + n) { // (the storage holds far more than two numbers)
             _stopped = &ExpNumber::Empty; // too few operands
             return;
         }
@@ -106,18 +106,16 @@ public:
 
     // The outcome once the whole queue has been put in.
     const ExpNumber& Result() const {
-        if (_length == 0) return ExpNumber::Empty;
         if (_stopped != nullptr) return *_stopped;
-        if (_top - _numbers.get() != 1) return ExpNumber::Empty;
+        if (_top != _numbers.get() + 1) return ExpNumber::Empty;
         return _numbers[0];
     }
 
     void Clear() {
         _top = _numbers.get();
-        _length = 0;
         _stopped = nullptr;
     }
-    bool IsEmpty() const { return _length == 0; }
+    bool IsEmpty() const { return _top == _numbers.get() && _stopped == nullptr; }
 
 private:
     [[gnu::noinline]] void Grow() {
@@ -133,7 +131,6 @@ private:
     std::unique_ptr<ExpNumber[]> _numbers;
     ExpNumber* _end = nullptr;
     ExpNumber* _top = nullptr;            // one past the top operand
-    std::size_t _length = 0;              // the tokens put into the queue
     const ExpNumber* _stopped = nullptr;  // the outcome, once the evaluation has ended early
     int _numType = 0;
 };
@@ -1263,7 +1260,7 @@ const ExpNumber& CalcCore(ParseContent& c) {
         if (top.Type() == TokenType::LeftBracket) return ExpNumber::Empty; // an unclosed "("
         s_queue.Operator(top);
     }
-    return s_queue.Result(); // Empty for an empty queue
+    return s_queue.Result();
 }
 
 } // namespace
