@@ -313,28 +313,37 @@ constexpr bool IsBinaryRun(char16_t c) { return c == u'0' || c == u'1' || IsSepa
 void Open();
 void ProcessRightBracket();
 
-// "(" in a state where an operand is expected: the state stays, and so does it for the "(" and
+// The helpers below take the position of the current character and return the position of the last
+// character they took, which the caller's step then passes: a position kept in a local variable
+// while a run of tokens is read.
+
+// The first position from k on that is not a space.
+std::size_t SkipSpaces(const ParseContent& c, std::size_t k) {
+    while (k < c.length && c.p[k] == u' ') ++k;
+    return k;
+}
+
+// "(" at i in a state where an operand is expected: the state stays, and so does it for the "(" and
 // spaces that follow, which are taken at once.
-void OpenRun(ParseContent& c) {
+std::size_t OpenRun(const ParseContent& c, std::size_t i) {
     Open();
-    std::size_t k = c.i + 1;
+    std::size_t k = i + 1;
     for (; k < c.length; ++k) {
         if (c.p[k] == u'(') Open();
         else if (c.p[k] != u' ') break;
     }
-    c.i = k - 1;
+    return k - 1;
 }
 
-// ")" after an operand: the state stays, and so does it for the ")" and spaces that follow.
-bool CloseRun(ParseContent& c) {
+// ")" at i after an operand: the state stays, and so does it for the ")" and spaces that follow.
+std::size_t CloseRun(const ParseContent& c, std::size_t i) {
     ProcessRightBracket();
-    std::size_t k = c.i + 1;
+    std::size_t k = i + 1;
     for (; k < c.length; ++k) {
         if (c.p[k] == u')') ProcessRightBracket();
         else if (c.p[k] != u' ') break;
     }
-    c.i = k - 1;
-    return false;
+    return k - 1;
 }
 
 bool Error(ParseContent& c) {
@@ -345,13 +354,13 @@ bool Error(ParseContent& c) {
 // Each handler processes c.ch in its state and returns true when the same character is to be
 // processed again, at once, in the state it has set.
 
-// An integer literal read to its end in one pass from `from`, its first digit (1-9 or A-F, with
-// `start` there) or the first character after "0x" (hex true). Decimal digits and separators keep
-// state 4; a letter A-F, or the prefix, makes it state 5, which keeps hexadecimal digits and
-// separators. A literal of digits only, within the reach of the parser's short cut, is valued on the
-// way, as the short cut would value it; any other goes to the parser. The literal is emitted (or the
-// state becomes -1), and the loop goes on with the character after it, in state 9.
-bool ReadLiteral(ParseContent& c, std::size_t from, bool hex) {
+// An integer literal that begins at `start`, read to its end in one pass from `from`, its first
+// digit (1-9 or A-F, `from` = `start`) or the first character after "0x" (hex true). Decimal digits
+// and separators keep state 4; a letter A-F, or the prefix, makes it state 5, which keeps
+// hexadecimal digits and separators. A literal of digits only, within the reach of the parser's
+// short cut, is valued on the way, as the short cut would value it; any other goes to the parser.
+// The literal is emitted and the state becomes 9 (or -1), for the character after the literal.
+std::size_t ReadLiteral(ParseContent& c, std::size_t start, std::size_t from, bool hex) {
     std::uint64_t decimal = 0;
     std::uint64_t bits = 0; // the digits read as hexadecimal
     bool plain = true;      // no separators
@@ -379,32 +388,36 @@ bool ReadLiteral(ParseContent& c, std::size_t from, bool hex) {
             }
         }
     }
-    const std::size_t digits = k - from;
-    c.i = k; // the literal ends before k
+    const std::size_t digits = k - from; // the literal ends before k
     if (plain && digits >= 1 && hex && digits <= c.limits.hexDigits) {
         Emit(UnionNumber(bits));
         c.state = 9;
     } else if (plain && digits >= 1 && !hex && digits <= IntegerLiteral::Limits::kDecimalDigits) {
-        if (decimal > c.limits.decimalMax) return Error(c); // out of the range of the type
-        Emit(UnionNumber(decimal));
-        c.state = 9;
+        if (decimal > c.limits.decimalMax) {
+            c.state = -1; // out of the range of the type
+        } else {
+            Emit(UnionNumber(decimal));
+            c.state = 9;
+        }
     } else {
+        c.start = start;
+        c.i = k;
         TryAddNumberToQueue(c, hex ? 16 : 10);
     }
-    c.i = k - 1; // the loop's step brings the character after the literal
-    return false;
+    return k - 1;
 }
 
-// A binary ("#", one bit per digit) or octal ("@", three bits) literal read to its end in one pass,
-// with `start` and the current position at the prefix: states 47 and 43 keep their digits and
-// separators. Valued on the way within the reach of the parser's short cut, as ReadLiteral does.
-// "@" must be followed by an octal digit (state 42); otherwise the state machine goes on from 42.
-bool ReadPrefixedLiteral(ParseContent& c, int bitsPerDigit) {
+// A binary ("#" at i, one bit per digit) or octal ("@", three bits) literal read to its end in one
+// pass: states 47 and 43 keep their digits and separators. Valued on the way within the reach of the
+// parser's short cut, as ReadLiteral does. "@" must be followed by an octal digit (state 42);
+// otherwise the state becomes 42 and the scanner goes on from there.
+std::size_t ReadPrefixedLiteral(ParseContent& c, std::size_t i, int bitsPerDigit) {
     const unsigned top = (1u << bitsPerDigit) - 1;
-    const std::size_t from = c.i + 1;
+    const std::size_t from = i + 1;
     if (bitsPerDigit == 3 && (from >= c.length || static_cast<unsigned>(c.p[from]) - u'0' > top)) {
+        c.start = i;
         c.state = 42;
-        return false;
+        return i;
     }
     std::uint64_t bits = 0;
     bool plain = true;
@@ -416,49 +429,40 @@ bool ReadPrefixedLiteral(ParseContent& c, int bitsPerDigit) {
         else if (IsSeparator(ch)) plain = false;
         else break;
     }
-    const std::size_t digits = k - from;
+    const std::size_t digits = k - from; // the literal ends before k
     const std::size_t most = bitsPerDigit == 1 ? c.limits.binaryDigits : c.limits.octalDigits;
-    c.i = k; // the literal ends before k
     if (plain && digits >= 1 && digits <= most) {
         Emit(UnionNumber(bits));
         c.state = 9;
     } else {
+        c.start = i;
+        c.i = k;
         TryAddNumberToQueue(c, bitsPerDigit == 1 ? 2 : 8);
     }
-    c.i = k - 1; // the loop's step brings the character after the literal
-    return false;
+    return k - 1;
 }
 
 // States 0 and 10: an operand is expected in integer mode (0 at the start of the text).
-// State 10 after an operator or "(", with the next character a bracket or the start of a literal,
-// the operands that most often follow: the brackets are opened and the literal is read here as
-// state 10 would do it. Otherwise the loop takes the next character in state 10.
-bool BeginLiteral(ParseContent& c) {
-    std::size_t k = c.i + 1;
+// State 10 after an operator or "(" at i, with the next character a bracket or the start of a
+// literal, the operands that most often follow: the brackets are opened and the literal is read
+// here as state 10 would do it. Otherwise the scanner takes the next character in state 10.
+std::size_t BeginLiteral(ParseContent& c, std::size_t i) {
+    std::size_t k = i + 1;
     if (k < c.length && c.p[k] == u'(') {
-        c.i = k;
-        OpenRun(c);
-        k = c.i + 1;
+        i = OpenRun(c, k);
+        k = i + 1;
     }
-    if (k >= c.length) return false;
+    if (k >= c.length) return i;
     const char16_t next = c.p[k];
-    if (IsDigit19(next) || IsHexLetter(next)) {
-        c.start = k;
-        return ReadLiteral(c, k, false);
-    }
-    if (next == u'#' || next == u'@') {
-        c.i = k;
-        c.start = k;
-        return ReadPrefixedLiteral(c, next == u'#' ? 1 : 3);
-    }
-    return false;
+    if (IsDigit19(next) || IsHexLetter(next)) return ReadLiteral(c, k, k, false);
+    if (next == u'#' || next == u'@') return ReadPrefixedLiteral(c, k, next == u'#' ? 1 : 3);
+    return i;
 }
 
-// After an infix operator of integer mode: state 10, whose spaces are taken at once.
-bool AfterOperator(ParseContent& c) {
+// After an infix operator of integer mode at i: state 10, whose spaces are taken at once.
+std::size_t AfterOperator(ParseContent& c, std::size_t i) {
     c.state = 10;
-    StayOverRun(c, IsSpace);
-    return BeginLiteral(c);
+    return BeginLiteral(c, SkipSpaces(c, i + 1) - 1);
 }
 
 bool ProcessOperandInteger(ParseContent& c, bool atStart) {
@@ -466,14 +470,14 @@ bool ProcessOperandInteger(ParseContent& c, bool atStart) {
     case u'1': case u'2': case u'3': case u'4': case u'5': case u'6': case u'7': case u'8': case u'9':
     case u'A': case u'B': case u'C': case u'D': case u'E': case u'F':
     case u'a': case u'b': case u'c': case u'd': case u'e': case u'f':
-        c.start = c.i; // state 4 for 1-9, state 5 for A-F
-        return ReadLiteral(c, c.i, false);
+        c.i = ReadLiteral(c, c.i, c.i, false); // state 4 for 1-9, state 5 for A-F
+        return false;
     case u'0': c.start = c.i; c.state = 3; return false;
     case u' ': return StayOverRun(c, IsSpace);
     case u'(':
         c.state = 10;
-        OpenRun(c);
-        return BeginLiteral(c);
+        c.i = BeginLiteral(c, OpenRun(c, c.i));
+        return false;
     case u'-':
         if (!ExpNumber::Signed()) return Error(c); // no negative operands in an unsigned type
         c.start = c.i;
@@ -488,8 +492,8 @@ bool ProcessOperandInteger(ParseContent& c, bool atStart) {
         if (!atStart) return Error(c);
         c.state = 11;
         return false;
-    case u'@': c.start = c.i; return ReadPrefixedLiteral(c, 3); // state 42
-    case u'#': c.start = c.i; return ReadPrefixedLiteral(c, 1); // state 47
+    case u'@': c.i = ReadPrefixedLiteral(c, c.i, 3); return false; // state 42
+    case u'#': c.i = ReadPrefixedLiteral(c, c.i, 1); return false; // state 47
     case u'$': c.state = 51; return false;
     case u'M': case u'm': c.state = 16; return false;
     case u'N': case u'n': c.state = 48; return false;
@@ -556,7 +560,10 @@ bool ProcessState3(ParseContent& c) {
         c.state = 4;
         return false;
     }
-    if (Upper(c.ch) == u'X') return ReadLiteral(c, c.i + 1, true); // "0x": state 5
+    if (Upper(c.ch) == u'X') { // "0x": state 5
+        c.i = ReadLiteral(c, c.start, c.i + 1, true);
+        return false;
+    }
     if (IsHexLetter(c.ch)) {
         c.state = 5;
         return false;
@@ -613,38 +620,38 @@ bool ProcessState8(ParseContent& c) {
     return true;
 }
 
-// "<" after an operand, with the character after it in view: "<<" is Shl, "<" alone Rol (state 6),
-// which takes the next character in state 10. At the end of the text the state becomes 6 and there
-// is no operator yet.
-const Slot* ShiftLeftAfterNumber(ParseContent& c) {
+// "<" at i after an operand, with the character after it in view: "<<" is Shl, "<" alone Rol
+// (state 6), which takes the next character in state 10. At the end of the text the state becomes 6
+// and there is no operator yet.
+const Slot* ShiftLeftAfterNumber(ParseContent& c, std::size_t& i) {
     static constexpr Slot kShl = Slot::Of<OperatorShl>(), kRol = Slot::Of<OperatorRol>();
-    if (c.i + 1 >= c.length) {
+    if (i + 1 >= c.length) {
         c.state = 6;
         return nullptr;
     }
-    if (c.p[c.i + 1] != u'<') return &kRol;
-    ++c.i;
+    if (c.p[i + 1] != u'<') return &kRol;
+    ++i;
     return &kShl;
 }
 
-// ">" after an operand, with the characters after it in view: ">>>" is Shr, ">>" Sar and ">" alone
-// Ror (states 7 and 8); Sar and Ror take the next character in state 10. At the end of the text the
-// state becomes 7 or 8 and there is no operator yet.
-const Slot* ShiftRightAfterNumber(ParseContent& c) {
+// ">" at i after an operand, with the characters after it in view: ">>>" is Shr, ">>" Sar and ">"
+// alone Ror (states 7 and 8); Sar and Ror take the next character in state 10. At the end of the
+// text the state becomes 7 or 8 and there is no operator yet.
+const Slot* ShiftRightAfterNumber(ParseContent& c, std::size_t& i) {
     static constexpr Slot kShr = Slot::Of<OperatorShr>(), kSar = Slot::Of<OperatorSar>(),
                           kRor = Slot::Of<OperatorRor>();
-    if (c.i + 1 >= c.length) {
+    if (i + 1 >= c.length) {
         c.state = 7;
         return nullptr;
     }
-    if (c.p[c.i + 1] != u'>') return &kRor;
-    ++c.i;
-    if (c.i + 1 >= c.length) {
+    if (c.p[i + 1] != u'>') return &kRor;
+    ++i;
+    if (i + 1 >= c.length) {
         c.state = 8;
         return nullptr;
     }
-    if (c.p[c.i + 1] != u'>') return &kSar;
-    ++c.i;
+    if (c.p[i + 1] != u'>') return &kSar;
+    ++i;
     return &kShr;
 }
 
@@ -658,11 +665,12 @@ constexpr Slot kAdd = Slot::Of<OperatorAdd>(), kSub = Slot::Of<OperatorSub>(), k
 // literal read at once after an operator; the character after each is taken here, as the loop
 // would take it. Anything else returns to the loop in the state reached.
 [[gnu::noinline, gnu::flatten]] bool ProcessStateAfterNumber(ParseContent& c) {
+    std::size_t i = c.i; // written back on leaving
     for (;;) {
         const Slot* op = nullptr;
-        switch (c.ch) {
-        case u' ': StayOverRun(c, IsSpace); break;
-        case u')': CloseRun(c); break;
+        switch (c.p[i]) {
+        case u' ': i = SkipSpaces(c, i + 1) - 1; break;
+        case u')': i = CloseRun(c, i); break;
         case u'+': op = &kAdd; break;
         case u'-': op = &kSub; break;
         case u'*': op = &kMul; break;
@@ -671,23 +679,24 @@ constexpr Slot kAdd = Slot::Of<OperatorAdd>(), kSub = Slot::Of<OperatorSub>(), k
         case u'&': op = &kAnd; break;
         case u'|': op = &kOr; break;
         case u'^': op = &kXor; break;
-        case u'<': op = ShiftLeftAfterNumber(c); break;
-        case u'>': op = ShiftRightAfterNumber(c); break;
+        case u'<': op = ShiftLeftAfterNumber(c, i); break;
+        case u'>': op = ShiftRightAfterNumber(c, i); break;
         case u'(': // "2(3)" multiplies
             Push<OperatorMul>();
             c.state = 10;
-            OpenRun(c);
-            BeginLiteral(c);
+            i = BeginLiteral(c, OpenRun(c, i));
             break;
-        default: return Error(c);
+        default: c.i = i; return Error(c);
         }
         if (op != nullptr) {
             AddOperatorToStack(*op, false);
-            AfterOperator(c);
+            i = AfterOperator(c, i);
         }
-        if (c.state != 9 || c.i + 1 >= c.length) return false;
-        ++c.i;
-        c.ch = c.p[c.i];
+        if (c.state != 9 || i + 1 >= c.length) {
+            c.i = i;
+            return false;
+        }
+        ++i;
     }
 }
 
@@ -725,7 +734,7 @@ bool ProcessState12(ParseContent& c) {
     const char16_t ch = c.ch;
     switch (ch) {
     case u' ': return StayOverRun(c, IsSpace);
-    case u'(': OpenRun(c); return false;
+    case u'(': c.i = OpenRun(c, c.i); return false;
     case u'-': c.start = c.i; c.state = 40; return false;
     case u'0': c.start = c.i; c.state = 45; return false;
     case u'@': c.start = c.i; c.state = 42; return false;
@@ -1044,7 +1053,7 @@ bool ProcessState41(ParseContent& c) {
         }
         if (s_stack.empty()) return Error(c);
         break;
-    case u')': return CloseRun(c);
+    case u')': c.i = CloseRun(c, c.i); return false;
     default: return Error(c);
     }
     c.state = 12;
