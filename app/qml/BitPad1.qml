@@ -19,7 +19,7 @@ Item {
     Accessible.name: qsTr("Bits %1 to %2").arg(t0 + 7).arg(t0)
     Component.onCompleted: if (model) model.T1 = t0 + 7
 
-    component BitButton: Button {
+    component BitButton: LightButton {
         required property int bit
         readonly property int value: pad.viewer ? pad.viewer["V" + bit] : 0
         objectName: "ButtonV" + bit

@@ -13,7 +13,7 @@ GridLayout {
     rowSpacing: 2
     columnSpacing: 2
 
-    component KeyButton: Button {
+    component KeyButton: LightButton {
         required property string spoken
         property string key: ""
         focusPolicy: Qt.TabFocus

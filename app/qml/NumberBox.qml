@@ -30,7 +30,7 @@ NumberBoxBase {
     Accessible.selected: box.Selected
     Accessible.description: qsTr("F%1 selects it").arg(box.ListIndex + 1)
 
-    component RadixToggle: Button {
+    component RadixToggle: LightButton {
         id: toggle
         required property string name
         required property bool on
@@ -58,7 +58,7 @@ NumberBoxBase {
         }
     }
 
-    component BoxButton: Button {
+    component BoxButton: LightButton {
         required property string spoken
         property string key: ""
         focusPolicy: Qt.TabFocus

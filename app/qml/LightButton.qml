@@ -1,0 +1,39 @@
+// A push button drawn with two items from the window's palette: the keypad's keys, the radix
+// toggles, a box's own buttons and the bit buttons. The page holds a hundred of them, and the
+// style's button, with its gradient panel and icon label, takes about twice as long to make.
+// Pressed and checked buttons are filled darker, a hovered one lighter; the keyboard focus is a
+// frame in the highlight colour.
+import QtQuick
+import QtQuick.Templates as T
+
+T.Button {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    padding: 4
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: control.palette.buttonText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    background: Rectangle {
+        implicitWidth: 40
+        implicitHeight: 24
+        radius: 2
+        visible: !control.flat || control.down || control.checked || control.visualFocus
+                 || (control.enabled && control.hovered)
+        color: control.down || control.checked ? Qt.darker(control.palette.button, 1.15)
+             : control.enabled && control.hovered ? Qt.lighter(control.palette.button, 1.05)
+             : control.palette.button
+        border.width: control.visualFocus ? 2 : 1
+        border.color: control.visualFocus ? control.palette.highlight : Qt.darker(control.palette.window, 1.45)
+    }
+}
