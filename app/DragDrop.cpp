@@ -1,7 +1,5 @@
 #include "DragDrop.h"
 
-#include "VariablesEditor.h"
-
 #include "expression/ExpNumber.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/ExpressionViewer.h"
@@ -25,7 +23,9 @@ QString HexText(UnionNumber v)
     return QStringLiteral("0x") + QString::fromStdU16String(ExpNumber::CProvider().ToString(v, 16));
 }
 
-// Variables are edited, and numbers dropped onto them, as signed 64-bit values.
+// Variables are edited, and numbers dropped onto them, as signed 64-bit values. The expression's
+// own type (its saved copy) is put back once the dropped value is written, as after a variable's
+// evaluation.
 void UseSigned64()
 {
     ExpNumber::SetNumSize(8);
@@ -177,7 +177,7 @@ bool DragDrop::VarValueDrop(QObject* source, const QStringList& keys)
     if (s == nullptr) return false;
     UseSigned64();
     Viewer::VarViewer::Instance().SetTextBoxVarValue(HexText(s->Number()->ValueBuffer()));
-    VariablesEditor::EndEvaluation();
+    Viewer::VarViewer::RestoreExpressionType();
     return true;
 }
 
@@ -188,7 +188,7 @@ bool DragDrop::VarRowDrop(QObject* varItem, QObject* source, const QStringList& 
     if (item == nullptr || s == nullptr) return false;
     UseSigned64();
     item->SetValue(ExpNumber(s->Number()->ValueBuffer()));
-    VariablesEditor::EndEvaluation();
+    Viewer::VarViewer::RestoreExpressionType();
     return true;
 }
 

@@ -98,6 +98,9 @@ void VarViewer::VarNameChanged(const QString& vn) {
 void VarViewer::VarValueChanged(const QString& ve) {
     UseSigned64();
     const ExpNumber& r = ExpHelper2::Calc(View(ve));
+    // The expression's own type is back at once: left at signed 64 bits, it would be saved as the
+    // expression's type the next time the variables page is shown.
+    RestoreExpressionType();
     const bool isEmpty = &r == &ExpNumber::Empty;
     if (isEmpty && _varValueIsEmpty) return;
     _lv = ve;
@@ -123,6 +126,7 @@ void VarViewer::EditListDate() {
         _editedIndex = at;
         _editedItem->SetValue(v);
     }
+    RestoreExpressionType();
     _varValue = ExpNumber::Empty;
     _varValueIsEmpty = true;
     SetTextBoxVarName(QString());

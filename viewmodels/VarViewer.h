@@ -37,9 +37,11 @@ public:
 
     // The name box changed.
     Q_INVOKABLE void VarNameChanged(const QString& vn);
-    // The value box changed: evaluated as a signed 64-bit expression.
+    // The value box changed: evaluated as a signed 64-bit expression; the expression number type
+    // is its saved copy again afterwards.
     Q_INVOKABLE void VarValueChanged(const QString& ve);
-    // The button was pressed: adds or modifies the variable, then clears the editor.
+    // The button was pressed: adds or modifies the variable, then clears the editor; as above, the
+    // expression number type is back afterwards.
     Q_INVOKABLE void EditListDate();
     // A variable of the list was selected for editing.
     Q_INVOKABLE void SetDate(Tarnix::VarItem* item, int i);

@@ -32,7 +32,7 @@ Item {
     // Adds or modifies the variable; the editor is empty afterwards, so no row stays marked.
     function buttonVars_Click() {
         programmatic(() => {
-            VariablesEditor.EditListDate()
+            VarViewer.EditListDate()
             listBoxVars.currentIndex = -1
         })
     }
@@ -69,7 +69,7 @@ Item {
 
     function textBoxVarValue_TextChanged(text) {
         if (program) return
-        VariablesEditor.VarValueChanged(text)
+        VarViewer.VarValueChanged(text)
     }
 
     // The view model pushes texts into the two boxes (each set, even of the same text). Its signal

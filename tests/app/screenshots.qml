@@ -59,8 +59,8 @@ TestCase {
             }
             for (const v of [["mask", "0xFF00"], ["step", "nb3 / 16"]]) {
                 VarViewer.VarNameChanged(v[0])
-                VariablesEditor.VarValueChanged(v[1])
-                VariablesEditor.EditListDate()
+                VarViewer.VarValueChanged(v[1])
+                VarViewer.EditListDate()
             }
             findChild(window.pivot.itemAt(3).item, "TextBoxExpression").text = "(nb3 & $mask) >> 8"
             findChild(window.pivot.itemAt(2).item, "TextBoxText").text = "Hello, Radix!"

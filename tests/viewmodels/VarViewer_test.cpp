@@ -101,11 +101,13 @@ TEST_F(VarViewerTest, MinusOneShowsSixteenFs) {
 }
 
 TEST_F(VarViewerTest, ValuesAreEvaluatedAsSigned64Bits) {
-    ExpressionViewer::Instance().SetSelectIndex(1, QString()); // Int8 for the expression
+    ExpressionViewer::Instance().SetSelectIndex(5, QString()); // UInt8 for the expression
     Define(QStringLiteral("big"), QStringLiteral("300*1000"));
     EXPECT_EQ(vars.Vars()->At(0)->RawValue(), 300000);
-    EXPECT_EQ(ExpNumber::NumSize(), 8);
-    EXPECT_TRUE(ExpNumber::Signed());
+    vars.VarValueChanged(QStringLiteral("-1"));
+    // ... and the expression keeps its own type.
+    EXPECT_EQ(ExpNumber::NumSize(), 1);
+    EXPECT_FALSE(ExpNumber::Signed());
 }
 
 TEST_F(VarViewerTest, AnExistingNameSwitchesToModifyAndChangesInPlace) {
@@ -225,12 +227,32 @@ TEST_F(VarViewerTest, ReturningToTheExpressionPageUsesItsOwnType) {
     keys.PivotSelectionChanged(4); // variables page: the type is saved
     Define(QStringLiteral("v"), QStringLiteral("0-1"));
     EXPECT_EQ(vars.Vars()->At(0)->VarValue(), "0xFFFFFFFFFFFFFFFF");
-    EXPECT_EQ(ExpNumber::NumSize(), 8);
+    EXPECT_EQ(ExpNumber::NumSize(), 2); // evaluated in 64 bits, then the saved type is back
     keys.PivotSelectionChanged(3);
     EXPECT_EQ(ExpNumber::NumSize(), 2);
     EXPECT_FALSE(ExpNumber::Signed());
     EXPECT_EQ(exp.Hex(), "FFFF");
     EXPECT_EQ(exp.UINT(), "65535");
+}
+
+// The variables page saves the expression's type each time it is shown. A variable evaluated on an
+// earlier visit must not leave its signed 64 bits behind to be saved as the expression's type.
+TEST_F(VarViewerTest, ASecondVisitToTheVariablesPageKeepsTheExpressionsType) {
+    ExpressionViewer& exp = ExpressionViewer::Instance();
+    Viewer::GlobalShortCutKeyViewer& keys = Viewer::GlobalShortCutKeyViewer::Instance();
+    exp.SetSelectIndex(6, QStringLiteral("0-1")); // UInt16
+    keys.PivotSelectionChanged(3);
+    keys.PivotSelectionChanged(4);
+    Define(QStringLiteral("v"), QStringLiteral("0-1"));
+    vars.VarNameChanged(QStringLiteral("w"));
+    vars.VarValueChanged(QStringLiteral("7")); // typed, not added
+    EXPECT_EQ(vars.Vars()->At(0)->VarValue(), "0xFFFFFFFFFFFFFFFF");
+    keys.PivotSelectionChanged(0);
+    keys.PivotSelectionChanged(4);
+    keys.PivotSelectionChanged(3);
+    EXPECT_EQ(ExpNumber::NumSize(), 2);
+    EXPECT_FALSE(ExpNumber::Signed());
+    EXPECT_EQ(exp.Hex(), "FFFF");
 }
 
 TEST_F(VarViewerTest, TheListModelReportsInsertionsRemovalsAndChanges) {
