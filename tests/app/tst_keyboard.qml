@@ -209,6 +209,31 @@ AppTestCase {
         compare(text(2), "123")
     }
 
+    // A key, a radix toggle and a bit button reached by Tab draw a frame in the highlight colour.
+    function test_keys_draw_the_keyboard_focus() {
+        const close = (a, b) => Math.abs(a.r - b.r) < 0.08 && Math.abs(a.g - b.g) < 0.08 && Math.abs(a.b - b.b) < 0.08
+        const edge = (item) => {
+            const image = grabImage(window.contentItem)
+            const p = item.mapToItem(window.contentItem, 1, item.height / 2)
+            return image.pixel(Math.round(p.x), Math.round(p.y))
+        }
+        const items = () => [keypadButton("7"), control("TBOct", boxControl(1))]
+        for (const item of items()) {
+            verify(!close(edge(item), window.palette.highlight), item.objectName + " has no frame without the focus")
+            item.forceActiveFocus(Qt.TabFocusReason)
+            verify(item.visualFocus)
+            verify(close(edge(item), window.palette.highlight), item.objectName + " frame: " + edge(item))
+            window.pivot.forceActiveFocus()
+        }
+        showPage(1)
+        const bit = control("ButtonV3", control("BitPadC_0", window.pivot.itemAt(1).item))
+        bit.forceActiveFocus(Qt.TabFocusReason)
+        verify(close(edge(bit), window.palette.highlight), "bit button frame: " + edge(bit))
+        keyClick(Qt.Key_Space)
+        compare(number(2).RawValue(), 2048, "Space toggles the focused bit")
+        showPage(0)
+    }
+
     function test_tab_moves_a_visible_focus() {
         const sizeButton = control("ButtonNumberSize")
         sizeButton.forceActiveFocus(Qt.TabFocusReason)
