@@ -1,8 +1,8 @@
 // A push button drawn with two items from the window's palette: the keypad's keys, the radix
 // toggles, a box's own buttons and the bit buttons. The page holds a hundred of them, and the
 // style's button, with its gradient panel and icon label, takes about twice as long to make.
-// Pressed and checked buttons are filled darker, a hovered one lighter; the keyboard focus is a
-// frame in the highlight colour.
+// Pressed and checked buttons are filled in a stronger shade, a hovered one in a lighter one; the
+// keyboard focus is a frame in the highlight colour.
 import QtQuick
 import QtQuick.Templates as T
 
@@ -30,9 +30,13 @@ T.Button {
         radius: 2
         visible: !control.flat || control.down || control.checked || control.visualFocus
                  || (control.enabled && control.hovered)
-        color: control.down || control.checked ? Qt.darker(control.palette.button, 1.15)
-             : control.enabled && control.hovered ? Qt.lighter(control.palette.button, 1.05)
-             : control.palette.button
+        // Pressed and checked stand out from the button colour: darker on a light palette,
+        // lighter on a dark one.
+        readonly property bool darkPalette: control.palette.button.hslLightness < 0.5
+        color: control.down || control.checked
+               ? (darkPalette ? Qt.lighter(control.palette.button, 1.45) : Qt.darker(control.palette.button, 1.15))
+               : control.enabled && control.hovered ? Qt.lighter(control.palette.button, darkPalette ? 1.15 : 1.05)
+               : control.palette.button
         border.width: control.visualFocus ? 2 : 1
         border.color: control.visualFocus ? control.palette.highlight : Qt.darker(control.palette.window, 1.45)
     }
