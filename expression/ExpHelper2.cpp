@@ -70,9 +70,9 @@ public:
     }
     void SetNumType(int numType) { _numType = numType; }
 
-    // A number put into the queue: pushed onto the operand stack.
+    // A number put into the queue: pushed onto the operand stack (also after the evaluation has
+    // ended, which does no harm: nothing reads the stack then, and the outcome lies below).
     void Number(UnionNumber v) {
-        if (_stopped != nullptr) return;
         if (_top == _end) Grow();
         _top->SetValueBuffer(v);
         ++_top;
@@ -123,6 +123,9 @@ private:
         const std::size_t capacity = size < 128 ? 256 : 2 * size;
         auto numbers = std::make_unique<ExpNumber[]>(capacity);
         for (std::size_t k = 0; k < size; ++k) numbers[k] = _numbers[k];
+        if (_stopped != nullptr && _stopped != &ExpNumber::Empty) { // the outcome moves with the stack
+            _stopped = numbers.get() + (_stopped - _numbers.get());
+        }
         _numbers = std::move(numbers);
         _top = _numbers.get() + size;
         _end = _numbers.get() + capacity;

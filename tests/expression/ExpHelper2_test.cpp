@@ -662,6 +662,9 @@ TEST_F(ExpHelper2Test, DeepOperandStacks) {
         const Outcome undefined = Eval(text + "6/0" + close);
         EXPECT_TRUE(undefined.hasMessage && !undefined.empty);
         EXPECT_EQ(undefined.message, u"undefined") << "a failing operator deep inside ends the evaluation";
+        const Outcome first = Eval("6/0+" + text + "1" + close);
+        EXPECT_TRUE(first.hasMessage && !first.empty);
+        EXPECT_EQ(first.message, u"undefined") << "the failure stays the outcome while the operands pile up";
         EXPECT_TRUE(Eval(text + "6/0" + close + "(").empty) << "a fault after the failure still makes it invalid";
         EXPECT_EQ(Eval("''" + text + "0.5" + close).raw, std::bit_cast<std::uint64_t>(static_cast<double>(sum) + 0.5));
         EXPECT_TRUE(ExpHelper2::IsIdle());
