@@ -658,13 +658,14 @@ TEST_F(ExpHelper2Test, DeepOperandStacks) {
         }
         std::uint64_t sum = 0;
         for (int i = 1; i <= depth; ++i) sum += static_cast<std::uint64_t>(i % 7);
+        // Twice as deep as any text before it here, so that the operands pile up beyond the storage.
+        const Outcome first = Eval("6/0+" + text + text + "1" + close + close);
+        EXPECT_TRUE(first.hasMessage && !first.empty);
+        EXPECT_EQ(first.message, u"undefined") << "the failure stays the outcome while the operands pile up";
         EXPECT_EQ(Eval(text + "1" + close).raw, sum + 1);
         const Outcome undefined = Eval(text + "6/0" + close);
         EXPECT_TRUE(undefined.hasMessage && !undefined.empty);
         EXPECT_EQ(undefined.message, u"undefined") << "a failing operator deep inside ends the evaluation";
-        const Outcome first = Eval("6/0+" + text + "1" + close);
-        EXPECT_TRUE(first.hasMessage && !first.empty);
-        EXPECT_EQ(first.message, u"undefined") << "the failure stays the outcome while the operands pile up";
         EXPECT_TRUE(Eval(text + "6/0" + close + "(").empty) << "a fault after the failure still makes it invalid";
         EXPECT_EQ(Eval("''" + text + "0.5" + close).raw, std::bit_cast<std::uint64_t>(static_cast<double>(sum) + 0.5));
         EXPECT_TRUE(ExpHelper2::IsIdle());
