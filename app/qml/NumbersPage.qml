@@ -10,7 +10,9 @@ Item {
 
     readonly property bool wide: width >= 640
     property alias listBoxMain: listBoxMain
-    readonly property Item selectedBox: MainPage.SelectedIndex >= 0 ? boxes.itemAt(MainPage.SelectedIndex) : null
+    // (Read again when the boxes are made: the selection at start comes before them.)
+    readonly property Item selectedBox: MainPage.SelectedIndex >= 0 && MainPage.SelectedIndex < boxes.count
+                                        ? boxes.itemAt(MainPage.SelectedIndex) : null
     onSelectedBoxChanged: revealSelected()
 
     // Scrolls the boxes just enough to show all of the selected one (its top, if it is taller
