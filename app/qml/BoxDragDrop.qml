@@ -15,8 +15,14 @@ Item {
     anchors.fill: parent
     z: 100
 
+    // A touch press held on the box that has not started a drag yet will not start one.
+    function refuseTouchDrag() {
+        dragHandler.refuseTouch()
+    }
+
     NumberDrag {
         id: dragHandler
+        objectName: "BoxDrag"
         kind: "box"
         box: root.box
     }

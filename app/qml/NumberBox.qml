@@ -82,7 +82,11 @@ NumberBoxBase {
 
     TapHandler {
         onTapped: box.UserControl_Tapped()
-        onLongPressed: box.openMenu()
+        // A finger held still until the menu opens has chosen the menu, not a drag.
+        onLongPressed: {
+            boxDragDrop.refuseTouchDrag()
+            box.openMenu()
+        }
     }
     TapHandler {
         acceptedButtons: Qt.RightButton
@@ -209,6 +213,7 @@ NumberBoxBase {
     // Drags of this box onto other targets, and drops of numbers onto it. It lies under the
     // box's controls, so that a drag starts only where no button or text takes the press.
     BoxDragDrop {
+        id: boxDragDrop
         box: box.Model
         z: -1
     }

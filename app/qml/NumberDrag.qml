@@ -2,6 +2,9 @@
 // or a variable's value. The drag is one of this program's own (Qt Quick's internal drag): it
 // carries one of the three keys and the dragged object as its source, and a small label follows
 // the pointer, drawn above every page.
+// A mouse drag starts as soon as the pointer moves. On a touch screen a quick swipe belongs to the
+// view below (turning or scrolling the page): a drag starts only after the finger has been held
+// still for a moment; it then follows the finger from its next move on.
 import QtQuick
 import QtQuick.Controls
 import Radix
@@ -17,9 +20,48 @@ DragHandler {
     // The text the label shows while dragging.
     property string label: ""
 
+    // How long a finger is held still before it drags the number.
+    property int holdInterval: 450
+    // Where a touch press stands: "" (no touch press), "holding" (not yet held long enough),
+    // "held" (it drags on its next move, and may take the point from the view that scrolls or
+    // swipes) or "refused" (it moved first, or a menu opened: this press drags nothing).
+    property string touch: ""
+
     target: null
-    // Presses that a control below took for itself (selecting text, a button) stay with it.
-    grabPermissions: PointerHandler.CanTakeOverFromHandlersOfDifferentType | PointerHandler.ApprovesTakeOverByAnything
+    // Presses that a control below took for itself (selecting text, a button) stay with it, except
+    // a touch held still on purpose.
+    grabPermissions: touch === "held"
+                     ? PointerHandler.CanTakeOverFromItems | PointerHandler.CanTakeOverFromHandlersOfDifferentType
+                       | PointerHandler.ApprovesTakeOverByHandlersOfSameType
+                     : PointerHandler.CanTakeOverFromHandlersOfDifferentType | PointerHandler.ApprovesTakeOverByAnything
+    // No move starts a drag of a touch until it is held; once held, any move does.
+    dragThreshold: touch === "held" ? 0 : touch !== "" ? 30000 : undefined
+
+    // The touch press under way, if not dragging yet, drags nothing any more.
+    function refuseTouch() {
+        if (touch !== "" && !active) {
+            holdTimer.stop()
+            touch = "refused"
+        }
+    }
+
+    function resetTouch() {
+        holdTimer.stop()
+        touch = ""
+    }
+
+    onGrabChanged: (transition, point) => {
+        if (transition === PointerDevice.GrabPassive) {
+            if (active) return
+            resetTouch()
+            if (point.device && point.device.type === PointerDevice.TouchScreen) {
+                touch = "holding"
+                holdTimer.restart()
+            }
+        } else if (transition !== PointerDevice.GrabExclusive && !active) {
+            resetTouch()
+        }
+    }
 
     function begin() {
         let keys = []
@@ -55,11 +97,37 @@ DragHandler {
         ghostItem.y = p.y
     }
 
-    onActiveChanged: active ? begin() : end()
-    onCentroidChanged: if (active) follow()
+    onActiveChanged: {
+        if (active) {
+            begin()
+        } else {
+            resetTouch()
+            end()
+        }
+    }
+    onCentroidChanged: {
+        if (active) {
+            follow()
+        } else if (touch === "holding" || touch === "held") {
+            // A finger that moved away from where it was pressed is swiping or scrolling, and
+            // drags nothing. Until the hold, its moves may go to the view below and never reach
+            // this handler: then the first ones seen after the hold tell, with room for the move
+            // that begins the drag.
+            const d = Math.max(Math.abs(centroid.scenePosition.x - centroid.scenePressPosition.x),
+                               Math.abs(centroid.scenePosition.y - centroid.scenePressPosition.y))
+            const limit = Application.styleHints.startDragDistance * (touch === "held" ? 3 : 1)
+            if (d > limit) refuseTouch()
+        }
+    }
     onCanceled: {
+        resetTouch()
         ghostItem.Drag.cancel()
         ghostItem.visible = false
+    }
+
+    property Timer holdTimer: Timer {
+        interval: handler.holdInterval
+        onTriggered: if (handler.touch === "holding") handler.touch = "held"
     }
 
     property Rectangle ghostItem: Rectangle {
