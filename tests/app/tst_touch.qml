@@ -1,6 +1,7 @@
-// Touch on the numbers page of the real window: a quick swipe that starts on a number box turns
-// the page and leaves the numbers alone, a box is dragged by touch only after a press and hold,
-// a longer hold opens the box's menu instead, and a tap selects the box.
+// Touch in the real window: a quick swipe that starts on a number box or on the expression results
+// turns the page and leaves the numbers alone; a box is dragged by touch only after a press and
+// hold, not by a finger that moved first; a longer hold opens the box's menu instead; a tap
+// selects the box.
 import QtQuick
 import QtQuick.Controls
 import QtTest
