@@ -4,29 +4,12 @@
 #include "expression/ExpHelper2.h"
 #include "expression/ExpressionHooks.h"
 #include "expression/ResultForms.h"
+#include "tests/support/CountingNew.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace {
-std::atomic<long> s_allocations{0};
-} // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    s_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t n) { return operator new(n); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace Tarnix::CalcHelper;
 
@@ -53,10 +36,10 @@ struct AllocationCounter {
     long first = 0;
     long last = 0;
     void Begin() {
-        if (evaluations == 0) first = s_allocations.load(std::memory_order_relaxed);
+        if (evaluations == 0) first = Tarnix::Testing::Allocations();
     }
     void End(long n = 1) {
-        last = s_allocations.load(std::memory_order_relaxed);
+        last = Tarnix::Testing::Allocations();
         evaluations += n;
     }
     ~AllocationCounter() {

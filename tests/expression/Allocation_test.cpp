@@ -4,29 +4,12 @@
 #include "ExpressionTestSupport.h"
 
 #include "expression/ResultForms.h"
+#include "tests/support/CountingNew.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace {
-std::atomic<long> s_allocations{0};
-} // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    s_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t n) { return operator new(n); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace Tarnix::CalcHelper;
 using namespace Tarnix::CalcHelper::Testing;
@@ -75,18 +58,18 @@ TEST(AllocationTest, SteadyStateEvaluationAndFormattingAllocateNothing) {
     for (const auto& t : texts) FormatResult(ExpHelper2::Calc(t), forms); // growth happens here
     for (const auto& t : texts) FormatResult(ExpHelper2::Calc(t), forms);
 
-    const long before = s_allocations.load();
+    const long before = Tarnix::Testing::Allocations();
     for (int round = 0; round < 3; ++round) {
         for (const auto& t : texts) {
             const ExpNumber& r = ExpHelper2::Calc(t);
             FormatResult(r, forms);
         }
     }
-    EXPECT_EQ(s_allocations.load() - before, 0);
+    EXPECT_EQ(Tarnix::Testing::Allocations() - before, 0);
     // And the counter does count: a string that needs the heap is one allocation.
-    const long probe = s_allocations.load();
+    const long probe = Tarnix::Testing::Allocations();
     std::u16string* s = new std::u16string(100, u'x');
-    EXPECT_GE(s_allocations.load() - probe, 1);
+    EXPECT_GE(Tarnix::Testing::Allocations() - probe, 1);
     delete s;
 }
 
