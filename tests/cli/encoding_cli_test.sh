@@ -3,34 +3,7 @@
 # usage: encoding_cli_test.sh PATH-TO-RADIX-CLI
 set -u
 cli=$1
-failures=0
-passes=0
-
-# check NAME EXPECTED-EXIT EXPECTED-STDOUT STDERR-PATTERN -- ARGS...
-check() {
-    local name=$1 want_rc=$2 want_out=$3 err_pattern=$4
-    shift 5
-    local out err rc
-    err=$(mktemp)
-    out=$("$cli" "$@" 2>"$err")
-    rc=$?
-    local problems=""
-    [[ $rc == "$want_rc" ]] || problems+=" exit $rc, expected $want_rc;"
-    [[ $out == "$want_out" ]] || problems+=" stdout '$out', expected '$want_out';"
-    if [[ -n $err_pattern ]]; then
-        grep -Eq -- "$err_pattern" "$err" || problems+=" stderr '$(cat "$err")' lacks /$err_pattern/;"
-        [[ $(wc -l <"$err") -eq 1 ]] || problems+=" stderr is not one line;"
-    else
-        [[ ! -s $err ]] || problems+=" unexpected stderr '$(cat "$err")';"
-    fi
-    rm -f "$err"
-    if [[ -n $problems ]]; then
-        echo "FAIL $name:$problems"
-        failures=$((failures + 1))
-    else
-        passes=$((passes + 1))
-    fi
-}
+source "$(dirname "$0")/check.sh"
 
 check "Hi in UTF-16LE has no byte-order mark" 0 "48 00 69 00" "" -- encode --cp 1200 Hi
 check "Hi in UTF-16BE" 0 "00 48 00 69" "" -- encode --cp 1201 Hi

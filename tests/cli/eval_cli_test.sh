@@ -4,41 +4,7 @@
 # usage: eval_cli_test.sh PATH-TO-RADIX-CLI
 set -u
 cli=$1
-failures=0
-passes=0
-
-# run_check NAME EXPECTED-EXIT EXPECTED-STDOUT STDERR-PATTERN INPUT-FILE ARGS...
-run_check() {
-    local name=$1 want_rc=$2 want_out=$3 err_pattern=$4 input=$5
-    shift 5
-    local out err rc
-    err=$(mktemp)
-    out=$("$cli" "$@" <"$input" 2>"$err")
-    rc=$?
-    local problems=""
-    [[ $rc == "$want_rc" ]] || problems+=" exit $rc, expected $want_rc;"
-    [[ $out == "$want_out" ]] || problems+=" stdout '$out', expected '$want_out';"
-    if [[ -n $err_pattern ]]; then
-        grep -Eq -- "$err_pattern" "$err" || problems+=" stderr '$(cat "$err")' lacks /$err_pattern/;"
-        [[ $(wc -l <"$err") -eq 1 ]] || problems+=" stderr is not one line;"
-    else
-        [[ ! -s $err ]] || problems+=" unexpected stderr '$(cat "$err")';"
-    fi
-    rm -f "$err"
-    if [[ -n $problems ]]; then
-        echo "FAIL $name:$problems"
-        failures=$((failures + 1))
-    else
-        passes=$((passes + 1))
-    fi
-}
-
-# check NAME EXPECTED-EXIT EXPECTED-STDOUT STDERR-PATTERN -- ARGS...   (no standard input)
-check() {
-    local name=$1 want_rc=$2 want_out=$3 err_pattern=$4
-    shift 5
-    run_check "$name" "$want_rc" "$want_out" "$err_pattern" /dev/null "$@"
-}
+source "$(dirname "$0")/check.sh"
 
 # check_in NAME EXPECTED-EXIT EXPECTED-STDOUT STDERR-PATTERN INPUT -- ARGS...   (INPUT as printf %b)
 check_in() {

@@ -1,0 +1,37 @@
+# Shared by the radix-cli end-to-end scripts, which source it after setting cli to the executable.
+failures=0
+passes=0
+
+# run_check NAME EXPECTED-EXIT EXPECTED-STDOUT STDERR-PATTERN INPUT-FILE ARGS...
+# An empty STDERR-PATTERN expects nothing on standard error; any other expects one matching line.
+run_check() {
+    local name=$1 want_rc=$2 want_out=$3 err_pattern=$4 input=$5
+    shift 5
+    local out err rc
+    err=$(mktemp)
+    out=$("$cli" "$@" <"$input" 2>"$err")
+    rc=$?
+    local problems=""
+    [[ $rc == "$want_rc" ]] || problems+=" exit $rc, expected $want_rc;"
+    [[ $out == "$want_out" ]] || problems+=" stdout '$out', expected '$want_out';"
+    if [[ -n $err_pattern ]]; then
+        grep -Eq -- "$err_pattern" "$err" || problems+=" stderr '$(cat "$err")' lacks /$err_pattern/;"
+        [[ $(wc -l <"$err") -eq 1 ]] || problems+=" stderr is not one line;"
+    else
+        [[ ! -s $err ]] || problems+=" unexpected stderr '$(cat "$err")';"
+    fi
+    rm -f "$err"
+    if [[ -n $problems ]]; then
+        echo "FAIL $name:$problems"
+        failures=$((failures + 1))
+    else
+        passes=$((passes + 1))
+    fi
+}
+
+# check NAME EXPECTED-EXIT EXPECTED-STDOUT STDERR-PATTERN -- ARGS...   (no standard input)
+check() {
+    local name=$1 want_rc=$2 want_out=$3 err_pattern=$4
+    shift 5
+    run_check "$name" "$want_rc" "$want_out" "$err_pattern" /dev/null "$@"
+}
