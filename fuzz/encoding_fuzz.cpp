@@ -4,6 +4,7 @@
 
 #include "encoding/Encoding.h"
 #include "encoding/Utils.h"
+#include "tests/support/ByteStringRules.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,41 +29,6 @@ bool IsWellFormed(std::u16string_view s) {
         }
     }
     return true;
-}
-
-// The reading rules one character at a time, with nothing faster: the reader's shortcuts for long
-// runs must agree with it.
-std::vector<std::uint8_t> ReadByRules(std::u16string_view str) {
-    auto digit = [](char16_t c) -> int {
-        if (c >= u'0' && c <= u'9') return c - u'0';
-        if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-        if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-        return -1;
-    };
-    auto separator = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u','; };
-    std::vector<std::uint8_t> bytes;
-    int state = 0; // 0 between bytes, 1 after a leading zero, 2 after "0x", 3 after a high digit
-    int high = 0;
-    for (char16_t c : str) {
-        if (state == 0 && separator(c)) continue;
-        if (state == 0 && c == u'0') {
-            state = 1;
-        } else if (state == 1 && (c == u'x' || c == u'X')) {
-            state = 2;
-        } else if (digit(c) < 0) {
-            return {};
-        } else if (state == 1) {
-            bytes.push_back(static_cast<std::uint8_t>(digit(c)));
-            state = 0;
-        } else if (state == 3) {
-            bytes.push_back(static_cast<std::uint8_t>(high << 4 | digit(c)));
-            state = 0;
-        } else {
-            high = digit(c);
-            state = 3;
-        }
-    }
-    return bytes;
 }
 
 bool IsByteStringForm(std::u16string_view s) {
@@ -93,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> buffer(text.size() / 2 + 1);
     const std::size_t n = Utils::HexStringToBytes(text, buffer);
     if (n > buffer.size()) std::abort();
-    const std::vector<std::uint8_t> expected = ReadByRules(text);
+    const std::vector<std::uint8_t> expected = Tarnix::Testing::ReadByRules(text);
     if (n != expected.size() || !std::equal(expected.begin(), expected.end(), buffer.begin())) std::abort();
     const std::u16string decoded = Utils::BytesStringEncoding(e, text);
     if (n == 0 && !decoded.empty()) std::abort();

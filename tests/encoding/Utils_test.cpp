@@ -1,6 +1,7 @@
 #include "encoding/Utils.h"
 
 #include "encoding/Encoding.h"
+#include "tests/support/ByteStringRules.h"
 
 #include <gtest/gtest.h>
 
@@ -147,49 +148,6 @@ TEST(HexStringToBytesTest, ReadsTheAcceptedFormsAndRejectsTheRest) {
     }
 }
 
-// The reading rules one character at a time, with nothing faster: the reference the reader's
-// shortcuts for long runs of two digits and a separator must agree with.
-std::vector<std::uint8_t> ReadByRules(std::u16string_view str) {
-    auto digit = [](char16_t c) -> int {
-        if (c >= u'0' && c <= u'9') return c - u'0';
-        if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-        if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-        return -1;
-    };
-    auto separator = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u','; };
-    std::vector<std::uint8_t> bytes;
-    int state = 0;
-    int high = 0;
-    for (char16_t c : str) {
-        switch (state) {
-        case 0:
-            if (separator(c)) break;
-            if (c == u'0') { state = 1; break; }
-            if (digit(c) < 0) return {};
-            high = digit(c);
-            state = 3;
-            break;
-        case 1:
-            if (c == u'x' || c == u'X') { state = 2; break; }
-            if (digit(c) < 0) return {};
-            bytes.push_back(static_cast<std::uint8_t>(digit(c)));
-            state = 0;
-            break;
-        case 2:
-            if (digit(c) < 0) return {};
-            high = digit(c);
-            state = 3;
-            break;
-        case 3:
-            if (digit(c) < 0) return {};
-            bytes.push_back(static_cast<std::uint8_t>(high << 4 | digit(c)));
-            state = 0;
-            break;
-        }
-    }
-    return bytes;
-}
-
 TEST(HexStringToBytesTest, AgreesWithTheRulesOnRandomByteStrings) {
     // Mostly canonical runs of every length, broken at random places by other forms and by
     // characters that are no part of a byte string (above 127 too, where a digit's code plus
@@ -217,7 +175,7 @@ TEST(HexStringToBytesTest, AgreesWithTheRulesOnRandomByteStrings) {
         std::vector<std::uint8_t> buffer((input.size() + 1) / 2);
         const std::size_t n = Utils::HexStringToBytes(input, buffer);
         buffer.resize(n);
-        ASSERT_EQ(buffer, ReadByRules(input));
+        ASSERT_EQ(buffer, Tarnix::Testing::ReadByRules(input));
     }
 }
 
@@ -242,7 +200,7 @@ TEST(HexStringToBytesTest, AnyCharacterAnywhereInALongRunReadsAsTheRulesSay) {
             SCOPED_TRACE(testing::Message() << "place " << place << " character " << static_cast<unsigned>(c));
             std::vector<std::uint8_t> buffer((input.size() + 1) / 2);
             buffer.resize(Utils::HexStringToBytes(input, buffer));
-            ASSERT_EQ(buffer, ReadByRules(input));
+            ASSERT_EQ(buffer, Tarnix::Testing::ReadByRules(input));
         }
     }
 }
