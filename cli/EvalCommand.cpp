@@ -11,6 +11,7 @@
 #include "expression/ResultForms.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 namespace Tarnix::Cli {
 
@@ -245,6 +248,12 @@ bool IsWhite(char16_t c) {
            c == 0x3000;
 }
 
+bool IsBlank(std::u16string_view s) {
+    for (char16_t c : s)
+        if (!IsWhite(c)) return false;
+    return true;
+}
+
 // The variable editor's name rule: one word; surrounding white space is dropped, inner white space
 // makes the name empty.
 std::u16string TrimEx(std::u16string_view s) {
@@ -302,18 +311,49 @@ class Printer {
 public:
     explicit Printer(bool json) : _json(json) {}
 
+    // In text mode each block starts with its expression when more than one is evaluated.
+    void SetHeaded(bool headed) { _headed = headed; }
+
     // Shows one result; returns true when it is a value without message.
     bool Show(std::u16string_view expr, const ExpNumber& r) {
-        CalcHelper::FormatResult(r, _forms);
-        if (_json) ShowJson(expr, r);
-        else ShowText();
-        ++_shown;
+        if (_json) {
+            CalcHelper::FormatResult(r, _forms);
+            ShowJson(expr, r);
+        } else if (&r == &ExpNumber::Empty) {
+            NotAnExpression(expr);
+        } else {
+            CalcHelper::FormatResult(r, _forms);
+            ShowText(expr);
+        }
         return r.Message() == nullptr;
     }
 
-    void Flush() { _out.Flush(); }
+    // A blank input line: one object in JSON, so that output lines stay aligned with input lines;
+    // nothing in text mode.
+    void ShowBlank(std::u16string_view line) {
+        if (!_json) return;
+        _out.Put("{\"expr\": ");
+        PutJsonString(_out, line);
+        _out.Put(", \"blank\": true}\n");
+    }
+
+    void Flush() {
+        _out.Flush();
+        std::fflush(stdout);
+    }
 
 private:
+    // Standard output first, so that the two streams keep their order where they meet.
+    void NotAnExpression(std::u16string_view expr) {
+        Flush();
+        static constexpr std::string_view kLead = "radix-cli: not an expression: ";
+        _err.resize(kLead.size() + 3 * expr.size() + 1);
+        std::memcpy(_err.data(), kLead.data(), kLead.size());
+        char* end = WriteUtf8(expr, _err.data() + kLead.size());
+        *end++ = '\n';
+        std::fwrite(_err.data(), 1, static_cast<std::size_t>(end - _err.data()), stderr);
+    }
+
     void Line(std::string_view label, const std::u16string& value) {
         _out.Put(label);
         if (value.empty()) _out.TrimBlanks(); // no trailing blanks
@@ -321,15 +361,20 @@ private:
         _out.Put('\n');
     }
 
-    void ShowText() {
-        if (_shown > 0) _out.Put('\n');
+    // The forms in the order of the expression page.
+    void ShowText(std::u16string_view expr) {
+        if (_blocks++ > 0) _out.Put('\n');
+        if (_headed) {
+            PutUtf8(_out, expr);
+            _out.Put('\n');
+        }
         Line("Hex    ", _forms.Hex);
         Line("INT    ", _forms.INT);
         Line("UINT   ", _forms.UINT);
         Line("FLOAT  ", _forms.FLOAT);
         Line("DOUBLE ", _forms.DOUBLE);
-        Line("BIN    ", _forms.BIN);
         Line("OCT    ", _forms.OCT);
+        Line("BIN    ", _forms.BIN);
     }
 
     void Field(std::string_view key, const std::u16string& value) {
@@ -362,25 +407,63 @@ private:
     }
 
     bool _json;
+    bool _headed = false;
     Output _out;
     ResultForms _forms;
-    std::size_t _shown = 0;
+    std::size_t _blocks = 0; // text blocks shown
+    std::string _err;
 };
 
-// Evaluates every line of standard input (without its "\n" or "\r\n").
-bool EvalStdin(Printer& printer) {
+// Reads up to n bytes of standard input; 0 at its end or on a read error. A terminal gives each line
+// as soon as it is typed.
+std::size_t ReadInput(char* to, std::size_t n) {
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, to, n);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) return 0;
+    }
+}
+
+// Evaluates every line of standard input (without its "\n" or "\r\n"). Blank lines are no
+// expressions and leave the exit status alone. Text output is headed by the expressions when more
+// than one line is evaluated, so the first is held back until a second one comes; on a terminal
+// each answer follows its typed line at once, with no heading.
+bool EvalStdin(Printer& printer, bool json) {
+    const bool interactive = ::isatty(STDIN_FILENO) == 1;
     bool allValues = true;
     std::string pending; // bytes of the line being read
     std::u16string text;
+    std::u16string first; // text mode: the first expression, until another one comes
+    bool holdingFirst = false;
+    std::size_t evaluated = 0;
     std::vector<char> block(1 << 16);
+    auto show = [&](std::u16string_view expr) {
+        allValues = printer.Show(expr, ExpHelper2::Calc(expr)) && allValues;
+    };
     auto evalLine = [&](std::string_view bytes) {
         if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
         text.clear();
         AppendUtf16(bytes, text);
-        allValues = printer.Show(text, ExpHelper2::Calc(text)) && allValues;
+        if (IsBlank(text)) {
+            printer.ShowBlank(text);
+        } else if (json || interactive) {
+            show(text);
+        } else if (evaluated++ == 0) {
+            first.swap(text);
+            holdingFirst = true;
+        } else {
+            if (holdingFirst) {
+                printer.SetHeaded(true);
+                show(first);
+                std::u16string().swap(first);
+                holdingFirst = false;
+            }
+            show(text);
+        }
+        if (interactive) printer.Flush();
     };
     for (;;) {
-        const std::size_t got = std::fread(block.data(), 1, block.size(), stdin);
+        const std::size_t got = ReadInput(block.data(), block.size());
         if (got == 0) break;
         std::string_view chunk(block.data(), got);
         for (;;) {
@@ -398,8 +481,74 @@ bool EvalStdin(Printer& printer) {
         pending.append(chunk);
     }
     if (!pending.empty()) evalLine(pending);
+    if (holdingFirst) show(first);
     return allValues;
 }
+
+constexpr const char* kEvalHelp =
+    "usage: radix-cli eval [--type NAME] [--var NAME=EXPR]... [--json] [EXPR...]\n"
+    "\n"
+    "Evaluates each EXPR, or each line of standard input when none is given, and shows the result in\n"
+    "seven forms: Hex, INT (signed decimal), UINT (unsigned decimal), FLOAT (the low 32 bits as a\n"
+    "single float), DOUBLE (the 64 bits as a double float), OCT and BIN. When more than one is\n"
+    "evaluated, each block starts with its expression. A blank line of standard input is no\n"
+    "expression: it prints nothing (with --json a blank object) and leaves the exit status alone.\n"
+    "\n"
+    "options:\n"
+    "  --type NAME      the number type: Inherit (the default, signed 64-bit), Int8, Int16, Int32,\n"
+    "                   Int64, UInt8, UInt16, UInt32 or UInt64, in any case; its width and signedness\n"
+    "                   rule integer arithmetic and the Hex, INT, UINT, OCT and BIN forms\n"
+    "  --var NAME=EXPR  defines the variable $NAME as the value of EXPR, evaluated as Int64 in the\n"
+    "                   order given, so that later ones may use earlier ones; a name given again\n"
+    "                   takes the new value\n"
+    "  --json           one JSON object a line: expr, message (null for a value), raw (the 64-bit\n"
+    "                   pattern in hexadecimal) and the seven forms; a blank line of standard input\n"
+    "                   gives {\"expr\": TEXT, \"blank\": true}\n"
+    "  --               the arguments that follow are expressions, even those starting with --\n"
+    "  -h, --help       this help\n"
+    "\n"
+    "Integer expressions (the default):\n"
+    "  numbers    decimal 255, 1,000 or 1_000 (commas and underscores separate digits); hexadecimal\n"
+    "             FF, 1F or 0x1F (a letter A-F anywhere makes a number hexadecimal: 1e is 30); octal\n"
+    "             @377; binary #1010; max and min, the limits of the type\n"
+    "  operators  from the loosest binding to the tightest:\n"
+    "               |   ^   &   << >> >>> < >   + -   * / %   prefix - and ~\n"
+    "             >> shifts arithmetically in signed types, >>> logically; < and > rotate left and\n"
+    "             right; brackets group, and a bracket right after an operand multiplies: 2(3) is 6\n"
+    "  a minus sign before an operand (a negative number or prefix -) needs a signed type\n"
+    "Floating expressions, chosen by the first character that is not a space:\n"
+    "  '          single precision (the low 32 bits)\n"
+    "  '' or \"    double precision (all 64 bits)\n"
+    "  numbers    1.5, .5, 2e-3, -4.25; a bit pattern with 0x, @ or # ('0x3F800000 is 1.0); e, pi,\n"
+    "             inf or \u221E, nan; max and min, the largest finite value and its negative\n"
+    "  operators  + - * / % (the remainder takes the sign of the left operand) and prefix -, bound\n"
+    "             as above; brackets\n"
+    "  functions  sin cos tan (in radians) sinh cosh tanh asin acos atan sqrt exp, in (natural\n"
+    "             logarithm), lg (base 10), lb or ld (base 2), cif and cuf (a signed or unsigned\n"
+    "             integer pattern to its floating value); pow(x,y) is x to the power y, log(x,b)\n"
+    "             the logarithm of x to base b\n"
+    "In both:\n"
+    "  $NAME      a variable given by --var; names are case-sensitive, and the first one defined\n"
+    "             that the text after $ starts with is taken\n"
+    "  nb1..nb4   the calculator window's number boxes; radix-cli has none, so they are no\n"
+    "             expression here\n"
+    "  Spaces may stand between tokens; letters may be of either case, except in variable names.\n"
+    "\n"
+    "Integer arithmetic wraps at the width. Division or remainder by zero and a shift or rotation\n"
+    "count out of range give \"undefined\", a cif or cuf that fails \"conversion fault\"; floating\n"
+    "arithmetic gives infinities and NaN instead. A text that is not an expression is reported on\n"
+    "standard error as \"radix-cli: not an expression: TEXT\" (with --json as \"message\": \"\").\n"
+    "\n"
+    "Exit status: 0 when every expression gave a value, 1 when one gave a message or was not an\n"
+    "expression, 2 on a usage error.\n"
+    "\n"
+    "examples:\n"
+    "  radix-cli eval '1+2*3'\n"
+    "  radix-cli eval --type UInt16 '(0x1F << 3) | 0xFF00'\n"
+    "  radix-cli eval --type Int8 -- -128/-1             # wraps to -128\n"
+    "  radix-cli eval \"'1.5+2\" \"''sqrt(2)\" \"'pow(2,10)\"\n"
+    "  radix-cli eval --var a=5 --var 'b=$a*3' '$b-1'\n"
+    "  printf '1+1\\n\\nFF\\n' | radix-cli eval --json    # three objects, the second one blank\n";
 
 int Usage(const char* problem, const std::string& detail = {}) {
     std::fprintf(stderr, "radix-cli eval: %s%s (usage: radix-cli eval [--type NAME] [--var NAME=EXPR]... "
@@ -419,6 +568,9 @@ int RunEvalCore(const std::vector<std::string>& args) {
         const bool isOption = !optionsEnded && arg.size() > 2 && arg.compare(0, 2, "--") == 0;
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
+        } else if (!optionsEnded && (arg == "--help" || arg == "-h")) { // "-h" is never an expression
+            std::fputs(kEvalHelp, stdout);
+            return 0;
         } else if (isOption && (arg == "--type" || arg.rfind("--type=", 0) == 0)) {
             std::string name;
             if (arg == "--type") {
@@ -475,8 +627,9 @@ int RunEvalCore(const std::vector<std::string>& args) {
     Printer printer(json);
     bool allValues = true;
     if (exprs.empty()) {
-        allValues = EvalStdin(printer);
+        allValues = EvalStdin(printer, json);
     } else {
+        printer.SetHeaded(exprs.size() > 1);
         for (const std::string& e : exprs) {
             const std::u16string text = ToUtf16(e);
             allValues = printer.Show(text, ExpHelper2::Calc(text)) && allValues;

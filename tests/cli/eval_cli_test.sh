@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# End-to-end checks of radix-cli eval: forms, JSON, messages, types, variables, standard input,
-# exit codes and hostile input.
-# usage: eval_cli_test.sh PATH-TO-RADIX-CLI
+# End-to-end checks of radix-cli eval and of the program as a whole: forms, JSON, messages, types,
+# variables, standard input and blank lines, help and version, exit codes and hostile input.
+# usage: eval_cli_test.sh PATH-TO-RADIX-CLI PROJECT-VERSION
 set -u
 cli=$1
+version=$2
 source "$(dirname "$0")/check.sh"
 
 # check_in NAME EXPECTED-EXIT EXPECTED-STDOUT STDERR-PATTERN INPUT -- ARGS...   (INPUT as printf %b)
@@ -26,9 +27,10 @@ json_msg() { # expr message raw
     printf '{"expr": %s, "message": "%s", "raw": "%s", "Hex": "%s", "INT": "%s", "UINT": "%s", "FLOAT": "%s", "DOUBLE": "%s", "OCT": "%s", "BIN": "%s"}' "$1" "$m" "$3" "$m" "$m" "$m" "$m" "$m" "$m" "$m"
 }
 
-seven=$'Hex    7\nINT    7\nUINT   7\nFLOAT  1e-44\nDOUBLE 3.5e-323\nBIN    111\nOCT    7'
-check "seven forms in their order" 0 "$seven" "" -- eval "1+2*3"
-check "a blank line between expressions" 0 "$seven"$'\n\n'"$seven" "" -- eval "1+2*3" "(1+2)*2+1"
+seven=$'Hex    7\nINT    7\nUINT   7\nFLOAT  1e-44\nDOUBLE 3.5e-323\nOCT    7\nBIN    111'
+check "seven forms in the order of the expression page" 0 "$seven" "" -- eval "1+2*3"
+check "blocks of several expressions start with the expression" 0 $'1+2*3\n'"$seven"$'\n\n(1+2)*2+1\n'"$seven" "" \
+    -- eval "1+2*3" "(1+2)*2+1"
 check "signed 8-bit -1 as JSON" 0 "$(json '"-1"' null FFFFFFFFFFFFFFFF FF -1 255 NaN NaN 377 11111111)" "" \
     -- eval --type Int8 --json -- -1
 check "a leading minus is an expression, not an option" 0 "$(json '"-1"' null FFFFFFFFFFFFFFFF FF -1 255 NaN NaN 377 11111111)" "" \
@@ -42,10 +44,14 @@ check "single precision and infinity" 0 "$(json "\"'1/0\"" null 000000007F800000
 check "double precision reads back minus infinity" 0 "$(json "\"''-∞\"" null FFF0000000000000 FFF0000000000000 -4503599627370496 18442240474082181120 0 -∞ 1777600000000000000000 1111111111110000000000000000000000000000000000000000000000000000)" "" \
     -- eval --json "''-∞"
 check "a message replaces the seven forms" 1 "$(json_msg '"6/0"' undefined 0000000000000006)" "" -- eval --json "6/0"
-check "a message in the text forms" 1 $'Hex    undefined\nINT    undefined\nUINT   undefined\nFLOAT  undefined\nDOUBLE undefined\nBIN    undefined\nOCT    undefined' "" \
-    -- eval "1<<64"
+undefined=$'Hex    undefined\nINT    undefined\nUINT   undefined\nFLOAT  undefined\nDOUBLE undefined\nOCT    undefined\nBIN    undefined'
+check "a message in the text forms" 1 "$undefined" "" -- eval "1<<64"
 check "not an expression: empty message" 1 "$(json_msg '"1+"' "" 0000000000000000)" "" -- eval --json "1+"
-check "not an expression: seven empty lines" 1 $'Hex\nINT\nUINT\nFLOAT\nDOUBLE\nBIN\nOCT' "" -- eval "(1"
+check "not an expression: said on standard error, nothing on standard output" 1 "" \
+    '^radix-cli: not an expression: \(1$' -- eval "(1"
+check "not an expression among others: only the values get blocks" 1 $'1+2*3\n'"$seven"$'\n\n6/0\n'"$undefined" \
+    '^radix-cli: not an expression: 1\+$' -- eval "1+2*3" "1+" "6/0"
+check "an empty argument is not an expression" 1 "" '^radix-cli: not an expression: $' -- eval ""
 check "one invalid among valid ones fails the run" 1 "$(json '"1"' null 0000000000000001 1 1 1 1e-45 5e-324 1 1)"$'\n'"$(json_msg '"x"' "" 0000000000000000)" "" \
     -- eval --json 1 x
 check "number boxes do not exist here" 1 "$(json_msg '"nb1"' "" 0000000000000000)" "" -- eval --json nb1
@@ -82,12 +88,90 @@ check "missing variable" 2 "" "--var needs" -- eval 1 --var
 check_in "lines of standard input, CRLF and a last line without end" 0 \
     "$(json '"1"' null 0000000000000001 1 1 1 1e-45 5e-324 1 1)"$'\n'"$(json '"2"' null 0000000000000002 2 2 2 3e-45 1e-323 2 10)"$'\n'"$(json '"FF"' null 00000000000000FF FF 255 255 3.57e-43 1.26e-321 377 11111111)" "" \
     '1\r\n2\nFF' -- eval --json
-check_in "an empty line is not an expression" 1 "$(json_msg '""' "" 0000000000000000)" "" '\n' -- eval --json
+check_in "blank lines keep their place in JSON and leave the exit status alone" 0 \
+    '{"expr": "", "blank": true}'$'\n'"$(json '"7"' null 0000000000000007 7 7 7 1e-44 3.5e-323 7 111)"$'\n''{"expr": " \t'$'\xe3\x80\x80''", "blank": true}' \
+    "" '\n7\r\n \t\xe3\x80\x80\n' -- eval --json
+check_in "a blank line does not hide an invalid one" 1 \
+    '{"expr": "", "blank": true}'$'\n'"$(json_msg '"x"' "" 0000000000000000)" "" '\nx\n' -- eval --json
+check_in "blank lines print nothing in text mode" 0 "" "" '\n  \n\t\r\n' -- eval
+check_in "one line among blank ones has no heading" 0 "$seven" "" '\n1+2*3\n\n' -- eval
+check_in "several lines are headed, blank ones skipped" 0 $'7\n'"$seven"$'\n\n1+2*3\n'"$seven" "" '7\n\n \n1+2*3' -- eval
+check_in "an invalid first line still heads the lines after it" 1 $'7\n'"$seven" '^radix-cli: not an expression: x$' \
+    'x\n7\n' -- eval
+check_in "a single invalid line" 1 "" '^radix-cli: not an expression: 1\+$' '1+\n' -- eval
 check_in "no input, no output" 0 "" "" '' -- eval --json
 check_in "bytes that are not UTF-8 become U+FFFD" 1 "$(json_msg $'"1\xef\xbf\xbd"' "" 0000000000000000)" "" '1\xff' -- eval --json
 check_in "a NUL byte is a control character" 1 "$(json_msg '"1\u00002"' "" 0000000000000000)" "" '1\x002' -- eval --json
 check_in "a tab is escaped" 1 "$(json_msg '"1\t2"' "" 0000000000000000)" "" '1\t2' -- eval --json
 check_in "arguments win over standard input" 0 "$(json '"3"' null 0000000000000003 3 3 3 4e-45 1.5e-323 3 11)" "" '1\n' -- eval --json 3
+
+# Standard output and the message on standard error keep their order in one stream.
+both=$("$cli" eval 7 x 7 2>&1)
+if [[ $both == $'7\n'"$seven"$'\nradix-cli: not an expression: x\n\n7\n'"$seven" ]]; then passes=$((passes + 1)); else
+    echo "FAIL output and message out of order: '$both'"; failures=$((failures + 1))
+fi
+
+# Typed on a terminal, each answer comes as soon as its line is entered, without a heading.
+coproc TERM_EVAL { timeout 60 script -qfec "'$cli' eval" /dev/null; }
+printf '1+2*3\n' >&"${TERM_EVAL[1]}"
+answer=""
+while IFS= read -r -t 20 line <&"${TERM_EVAL[0]}"; do
+    line=${line%$'\r'}
+    [[ $line == "1+2*3" ]] && continue # the terminal's echo
+    answer+=${answer:+$'\n'}$line
+    [[ $line == BIN* ]] && break
+done
+printf '\004' >&"${TERM_EVAL[1]}"
+wait "$TERM_EVAL_PID"
+rc=$?
+if [[ $answer == "$seven" && $rc == 0 ]]; then passes=$((passes + 1)); else
+    echo "FAIL answer on a terminal: '$answer', exit $rc"; failures=$((failures + 1))
+fi
+
+# Help and version.
+# check_help NAME WORD... -- ARGS...: exit 0, nothing on standard error, every WORD on standard output.
+check_help() {
+    local name=$1 words=() out err rc problems=""
+    shift
+    while [[ $1 != -- ]]; do words+=("$1"); shift; done
+    shift
+    err=$(mktemp)
+    out=$("$cli" "$@" </dev/null 2>"$err")
+    rc=$?
+    [[ $rc == 0 ]] || problems+=" exit $rc;"
+    [[ ! -s $err ]] || problems+=" stderr '$(cat "$err")';"
+    rm -f "$err"
+    for w in "${words[@]}"; do [[ $out == *"$w"* ]] || problems+=" lacks '$w';"; done
+    if [[ -n $problems ]]; then echo "FAIL $name:$problems"; failures=$((failures + 1)); else passes=$((passes + 1)); fi
+}
+eval_words=(Inherit Int8 Int16 Int32 Int64 UInt8 UInt16 UInt32 UInt64 --type --var --json
+    "Hex, INT" "OCT and BIN" 0x1F @377 "#1010" max min "<< >> >>> < >" "* / %" "prefix - and ~"
+    "'          single" "'' or \"    double" "inf or ∞" nan sin cos tan sinh cosh tanh asin acos atan sqrt exp
+    "in (natural" lg "lb or ld" cif cuf "pow(x,y)" "log(x,b)" '$NAME' nb1..nb4 "undefined" "conversion fault"
+    "not an expression: TEXT" '"blank": true' "Exit status" examples:)
+check_help "eval --help" "${eval_words[@]}" -- eval --help
+check_help "eval -h among other options" "${eval_words[@]}" -- eval --json -h 1
+check_help "help eval" "${eval_words[@]}" -- help eval
+for form in --help -h help; do
+    check_help "radix-cli $form" eval encode decode encodings help --version Inherit Int8 UInt64 "#1010" \
+        "''" '$NAME' "eval --help" "Exit status" examples: -- "$form"
+done
+check "--version prints the project's version" 0 "radix-cli $version" "" -- --version
+check "after -- a --help is an expression" 1 "" "^radix-cli: not an expression: --help$" -- eval -- --help
+check "help of an unknown command" 2 "" "unknown command 'nosuch'" -- help nosuch
+check "help takes one command" 2 "" "help takes one command name" -- help eval encode
+check "no command" 2 "" "radix-cli --help" --
+
+# Every example of the help texts runs and succeeds.
+examples=$( { "$cli" --help; "$cli" eval --help; } | sed -n 's/^  radix-cli /radix-cli /p; s/^  printf \(.*\)/printf \1/p')
+ran=0
+while IFS= read -r example; do
+    example=${example%%  #*}
+    if out=$(PATH=$(dirname "$cli"):$PATH bash -c "$example" 2>&1); then ran=$((ran + 1)); else
+        echo "FAIL help example '$example': $out"; failures=$((failures + 1))
+    fi
+done <<<"$examples"
+if ((ran >= 8)); then passes=$((passes + 1)); else echo "FAIL only $ran help examples found"; failures=$((failures + 1)); fi
 
 # Hostile input: long lines, deep nesting, random bytes.
 long=$(mktemp)
