@@ -1,5 +1,7 @@
 #include "viewmodels/CalcNumber.h"
 
+#include "core/PastedText.h"
+
 #include "viewmodels/BitPad1.h"
 #include "viewmodels/GlobalShortCutKeyViewer.h"
 #include "viewmodels/NumberBox.h"
@@ -226,7 +228,7 @@ void CalcNumber::Paste() {
 
 void CalcNumber::PasteCore(const QString& s) {
     UnionNumber r;
-    if (!s.isNull() && CProvider().TryParse(View(s), _fromBase, r) > 0) {
+    if (!s.isNull() && ParsePastedText(CProvider(), View(s), _fromBase, r) > 0) {
         SetValueBuffer(r);
         // A value the user can see must be one the user can edit.
         SetCanOperated(true);

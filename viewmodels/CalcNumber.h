@@ -74,8 +74,9 @@ public:
     // (PasteCore), raises "NumberString", calls the hub and emits PasteFinished. Nothing happens
     // (and PasteFinished is not emitted) when the clipboard holds no text.
     Q_INVOKABLE void Paste();
-    // Parses `s` in the entry radix: success stores the value and makes the box usable; failure
-    // shows "invalid" and makes the box unusable.
+    // Parses `s` in the entry radix, without the white space around it and, in decimal, also as the
+    // culture groups it: success stores the value and makes the box usable; failure shows "invalid"
+    // and makes the box unusable.
     void PasteCore(const QString& s);
 
 signals:
