@@ -199,6 +199,9 @@ void CalcNumber::Not() {
 }
 
 void CalcNumber::TakeRawValue(qint64 raw) {
+    // A value the user can see is a value the user can edit: a box that showed a message becomes
+    // usable, as after a successful paste.
+    Reset(false);
     SetValueBuffer(UnionNumber(static_cast<std::int64_t>(raw)));
     RiseNumberStringChange();
 }

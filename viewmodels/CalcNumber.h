@@ -63,7 +63,8 @@ public:
     // (or not) button would be disabled.
     Q_INVOKABLE void Negate();
     Q_INVOKABLE void Not();
-    // Takes the raw 64 bits of another number (drops and drags): message cleared, "NumberString", hub.
+    // Takes the raw 64 bits of another number (drops and drags): an unusable number first restarts
+    // (its notifications), then message cleared, "NumberString", hub.
     Q_INVOKABLE void TakeRawValue(qint64 raw);
     Q_INVOKABLE qint64 RawValue() const { return ValueBuffer().Int64(); }
 
