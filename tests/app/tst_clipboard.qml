@@ -76,6 +76,36 @@ AppTestCase {
         compare(text(2), "invalid")
     }
 
+    // The expression and a variable's value take a paste without the white space around it; the
+    // pasted text replaces the selection and lands at the caret.
+    function test_paste_into_the_expression_and_a_value_drops_white_space() {
+        const exp = window.pivot.itemAt(3)
+        showPage(3)
+        const expression = control("TextBoxExpression", exp.item)
+        mouseClick(expression)
+        TestSupport.setClipboardText("\t0x10\r\n")
+        keyClick(Qt.Key_V, Qt.ControlModifier)
+        compare(expression.text, "0x10")
+        compare(control("ResultINT", exp.item).text, "16")
+        TestSupport.setClipboardText(" +1\n")
+        keyClick(Qt.Key_V, Qt.ControlModifier)
+        compare(expression.text, "0x10+1")
+        expression.select(0, 4)
+        TestSupport.setClipboardText("\n2 ")
+        keyClick(Qt.Key_Insert, Qt.ShiftModifier)
+        compare(expression.text, "2+1")
+        compare(control("ResultINT", exp.item).text, "3")
+        expression.text = ""
+
+        showPage(4)
+        const value = control("TextboxVarValue", window.pivot.itemAt(4).item)
+        mouseClick(value)
+        TestSupport.setClipboardText("\u00a0nb3 * 2\r\n")
+        keyClick(Qt.Key_V, Qt.ControlModifier)
+        compare(value.text, "nb3 * 2")
+        value.text = ""
+    }
+
     function test_cut_copies_then_clears() {
         type("99")
         keyClick(Qt.Key_X, Qt.ControlModifier)
