@@ -5,19 +5,25 @@ namespace Tarnix::CalcHelper {
 bool IsWhiteSpace(char16_t c) {
     if (c <= u' ') return c == u' ' || (c >= u'\t' && c <= u'\r');
     switch (c) {
-    case u'\u0085': case u'\u00A0': case u'\u1680': case u'\u2028': case u'\u2029':
-    case u'\u202F': case u'\u205F': case u'\u3000':
-        return true;
-    default:
-        return c >= u'\u2000' && c <= u'\u200A';
+    case u'\u0085':
+    case u'\u00A0':
+    case u'\u1680':
+    case u'\u2028':
+    case u'\u2029':
+    case u'\u202F':
+    case u'\u205F':
+    case u'\u3000': return true;
+    default: return c >= u'\u2000' && c <= u'\u200A';
     }
 }
 
 std::u16string_view TrimWhiteSpace(std::u16string_view text) {
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && IsWhiteSpace(text[begin])) ++begin;
-    while (end > begin && IsWhiteSpace(text[end - 1])) --end;
+    while (begin < end && IsWhiteSpace(text[begin]))
+        ++begin;
+    while (end > begin && IsWhiteSpace(text[end - 1]))
+        --end;
     return text.substr(begin, end - begin);
 }
 
