@@ -12,8 +12,9 @@
 
 namespace Tarnix {
 
-// The grouping is read off a formatted number: QLocale has no accessor for the group size, but
-// it writes "1,234,567" or "12,34,567" as the locale wants; the last group is the one that counts.
+// The grouping is read off a formatted number: QLocale has no accessor for the group sizes, but
+// it writes "1,234,567,890" or "1,23,45,67,890" as the locale wants. The last group gives the size
+// of the lowest group, the one before it the size of all higher groups.
 CalcHelper::NumberCulture App::CultureOf(const QLocale& locale)
 {
     CalcHelper::NumberCulture culture;
@@ -23,17 +24,27 @@ CalcHelper::NumberCulture App::CultureOf(const QLocale& locale)
         culture.GroupSize = 0;
         return culture;
     }
+    const QString separator = locale.groupSeparator();
     const QString text = locale.toString(qlonglong{1234567890});
-    const qsizetype last = text.lastIndexOf(locale.groupSeparator());
+    auto digitsBetween = [&](qsizetype from, qsizetype to) {
+        int digits = 0;
+        for (qsizetype i = from; i < to; ++i) {
+            if (text[i].isDigit()) ++digits;
+        }
+        return digits;
+    };
+    const qsizetype last = text.lastIndexOf(separator);
     if (last < 0) {
         culture.GroupSize = 0;
         return culture;
     }
-    int digits = 0;
-    for (qsizetype i = last + locale.groupSeparator().size(); i < text.size(); ++i) {
-        if (text[i].isDigit()) ++digits;
+    const int lowest = digitsBetween(last + separator.size(), text.size());
+    culture.GroupSize = lowest > 0 ? lowest : 3;
+    const qsizetype before = last > 0 ? text.lastIndexOf(separator, last - 1) : -1;
+    if (before >= 0) {
+        const int higher = digitsBetween(before + separator.size(), last);
+        if (higher > 0 && higher != culture.GroupSize) culture.HigherGroupSize = higher;
     }
-    culture.GroupSize = digits > 0 ? digits : 3;
     return culture;
 }
 

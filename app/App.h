@@ -28,7 +28,7 @@ public:
     // Start-up steps shared with the GUI tests: culture from QLocale::system() and the style.
     static void PrepareProcess();
 
-    // The grouped-decimal culture of `locale`: its group separator, group size and minus sign.
+    // The grouped-decimal culture of `locale`: its group separator, group sizes and minus sign.
     static CalcHelper::NumberCulture CultureOf(const QLocale& locale);
 
     // The message of a failed start, naming the page that could not be loaded.

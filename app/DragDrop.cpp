@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QJSEngine>
 
+#include <algorithm>
+
 namespace Tarnix {
 
 using CalcHelper::CalcNumber;
@@ -136,6 +138,9 @@ bool DragDrop::NumberBoxDrop(NumberBox& target, QObject* source, const QStringLi
         case DropMode::Move: {
             const int i = s->ListIndex();
             const int j = target.ListIndex();
+            // Every box the move passes through takes a value; one that shows a message takes part
+            // as 0, like the two ends, so that no value hidden under a message comes to light.
+            for (int k = std::min(i, j); k <= std::max(i, j); ++k) NumberBox::Box(k).Number()->Reset(false);
             const qint64 saved = sn.RawValue();
             if (i < j) {
                 for (int k = i; k < j; ++k) NumberBox::Box(k).Number()->TakeRawValue(NumberBox::Box(k + 1).Number()->RawValue());

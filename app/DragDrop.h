@@ -11,7 +11,8 @@
 //
 // A drop of a box on a box reads the modifiers at the drop: exactly Shift copies, exactly Control
 // moves the dragged value within the list of boxes, anything else (no modifier, other combinations,
-// another mouse button still held) swaps the two values.
+// another mouse button still held) swaps the two values. Every box a drop writes a value into is
+// usable afterwards; a box that showed a message takes part as 0.
 #include "core/UnionNumber.h"
 
 #include <QObject>

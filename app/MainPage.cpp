@@ -2,11 +2,14 @@
 
 #include "NumberBoxControl.h"
 
+#include "core/PastedText.h"
 #include "viewmodels/BitPad1.h"
 #include "viewmodels/GlobalShortCutKeyViewer.h"
 #include "viewmodels/NumberTypeViewer.h"
 
+#include <QClipboard>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QJSEngine>
 
 namespace Tarnix {
@@ -52,6 +55,16 @@ BitPad1* MainPage::BitPadAt(int index) const
 {
     if (index < 0 || index >= BitPad1::Count) return nullptr;
     return &BitPad1::Pad(index);
+}
+
+QString MainPage::TrimmedClipboardText() const
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) return {};
+    const QString text = clipboard->text();
+    const std::u16string_view trimmed = CalcHelper::TrimWhiteSpace(
+        {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())});
+    return QString(reinterpret_cast<const QChar*>(trimmed.data()), static_cast<qsizetype>(trimmed.size()));
 }
 
 void MainPage::AttachControl(int index, NumberBoxControl* control)

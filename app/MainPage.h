@@ -40,6 +40,10 @@ public:
     Q_INVOKABLE Tarnix::NumberBox* NumberBoxAt(int index) const;
     Q_INVOKABLE Tarnix::BitPad1* BitPadAt(int index) const;
 
+    // The clipboard's text without the white space and line ends around it, for a paste into the
+    // expression or a variable's value; empty when the clipboard holds no text.
+    Q_INVOKABLE QString TrimmedClipboardText() const;
+
     // The number-box controls register themselves, so that the function keys can switch the
     // radix toggles of the selected one.
     void AttachControl(int index, NumberBoxControl* control);

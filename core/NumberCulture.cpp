@@ -15,6 +15,7 @@ const NumberCulture& CurrentCulture() { return Culture(); }
 
 void SetCurrentCulture(NumberCulture culture) {
     if (culture.GroupSize < 0) culture.GroupSize = 0;
+    if (culture.HigherGroupSize < 0) culture.HigherGroupSize = 0;
     if (culture.MinusSign.empty()) culture.MinusSign = u"-";
     Culture() = std::move(culture);
 }

@@ -62,12 +62,16 @@ std::u16string GroupedDecimal(std::uint64_t magnitude, bool negative) {
     const char16_t* start = WriteDecimal(end, magnitude);
     const int n = static_cast<int>(end - start);
     const int group = culture.GroupSize;
-    const int separators = group > 0 ? (n - 1) / group : 0;
+    const int higher = culture.HigherGroupSize > 0 ? culture.HigherGroupSize : group;
+    // A separator goes before the digit that has `rest` digits from it to the right end.
+    auto separatorBefore = [&](int rest) {
+        return group > 0 && (rest == group || (rest > group && (rest - group) % higher == 0));
+    };
     std::u16string out;
-    out.reserve((negative ? culture.MinusSign.size() : 0) + n + separators * culture.GroupSeparator.size());
+    out.reserve((negative ? culture.MinusSign.size() : 0) + n + n * culture.GroupSeparator.size());
     if (negative) out += culture.MinusSign;
     for (int i = 0; i < n; ++i) {
-        if (i > 0 && group > 0 && (n - i) % group == 0) out += culture.GroupSeparator;
+        if (i > 0 && separatorBefore(n - i)) out += culture.GroupSeparator;
         out += start[i];
     }
     return out;

@@ -1,5 +1,7 @@
 #include "viewmodels/CalcNumber.h"
 
+#include "core/PastedText.h"
+
 #include "viewmodels/BitPad1.h"
 #include "viewmodels/GlobalShortCutKeyViewer.h"
 #include "viewmodels/NumberBox.h"
@@ -197,6 +199,9 @@ void CalcNumber::Not() {
 }
 
 void CalcNumber::TakeRawValue(qint64 raw) {
+    // A value the user can see is a value the user can edit: a box that showed a message becomes
+    // usable, as after a successful paste.
+    Reset(false);
     SetValueBuffer(UnionNumber(static_cast<std::int64_t>(raw)));
     RiseNumberStringChange();
 }
@@ -226,7 +231,7 @@ void CalcNumber::Paste() {
 
 void CalcNumber::PasteCore(const QString& s) {
     UnionNumber r;
-    if (!s.isNull() && CProvider().TryParse(View(s), _fromBase, r) > 0) {
+    if (!s.isNull() && ParsePastedText(CProvider(), View(s), _fromBase, r) > 0) {
         SetValueBuffer(r);
         // A value the user can see must be one the user can edit.
         SetCanOperated(true);

@@ -63,7 +63,8 @@ public:
     // (or not) button would be disabled.
     Q_INVOKABLE void Negate();
     Q_INVOKABLE void Not();
-    // Takes the raw 64 bits of another number (drops and drags): message cleared, "NumberString", hub.
+    // Takes the raw 64 bits of another number (drops and drags): an unusable number first restarts
+    // (its notifications), then message cleared, "NumberString", hub.
     Q_INVOKABLE void TakeRawValue(qint64 raw);
     Q_INVOKABLE qint64 RawValue() const { return ValueBuffer().Int64(); }
 
@@ -74,8 +75,9 @@ public:
     // (PasteCore), raises "NumberString", calls the hub and emits PasteFinished. Nothing happens
     // (and PasteFinished is not emitted) when the clipboard holds no text.
     Q_INVOKABLE void Paste();
-    // Parses `s` in the entry radix: success stores the value and makes the box usable; failure
-    // shows "invalid" and makes the box unusable.
+    // Parses `s` in the entry radix, without the white space around it and, in decimal, also as the
+    // culture groups it: success stores the value and makes the box usable; failure shows "invalid"
+    // and makes the box unusable.
     void PasteCore(const QString& s);
 
 signals:

@@ -65,6 +65,13 @@ Item {
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     Accessible.name: qsTr("Expression")
                     onTextChanged: page.textBoxExpression_TextChanged()
+                    // A paste leaves out the white space and line ends around the text (a terminal copy's line end).
+                    Keys.onPressed: event => {
+                        if (!event.matches(StandardKey.Paste)) return
+                        event.accepted = true
+                        remove(selectionStart, selectionEnd)
+                        insert(cursorPosition, MainPage.TrimmedClipboardText())
+                    }
 
                     NumberDropArea {
                         anchors.fill: parent

@@ -123,6 +123,13 @@ Item {
                 Accessible.name: qsTr("Variable value")
                 onTextChanged: page.textBoxVarValue_TextChanged(text)
                 onAccepted: if (buttonVars.enabled) page.buttonVars_Click()
+                // A paste leaves out the white space and line ends around the text (a terminal copy's line end).
+                Keys.onPressed: event => {
+                    if (!event.matches(StandardKey.Paste)) return
+                    event.accepted = true
+                    remove(selectionStart, selectionEnd)
+                    insert(cursorPosition, MainPage.TrimmedClipboardText())
+                }
 
                 NumberDropArea {
                     objectName: "VarValueDropArea"

@@ -5,6 +5,7 @@
 // redrawn, the expression (40 characters, two references to the box) re-evaluated and its seven
 // result texts rebuilt and raised. It is measured with no listener and with one listener on every
 // notification that reads the property, as a binding does.
+#include "core/NumberCulture.h"
 #include "viewmodels/BitPad1.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/ExpressionViewer.h"
@@ -163,6 +164,31 @@ void BM_PasteCoreLongText(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
 }
 BENCHMARK(BM_PasteCoreLongText)->RangeMultiplier(8)->Range(1 << 10, 10 << 20)->Complexity(benchmark::oN);
+
+// A long decimal text in the grouping of a culture that groups with ".": the radix machines refuse
+// it at the first separator, and the culture's reading goes through all of it before the value
+// overflows. White space around it is trimmed first.
+void BM_PasteCoreCultureGroupedText(benchmark::State& state) {
+    EnsureApplication();
+    const Tarnix::CalcHelper::NumberCulture saved = Tarnix::CalcHelper::CurrentCulture();
+    Tarnix::CalcHelper::SetCurrentCulture({u".", 3, u"-"});
+    CalcNumber& n = *NumberBox::Box(0).Number();
+    n.SetFromBase(10);
+    QString text(QStringLiteral("\n1"));
+    while (text.size() < state.range(0)) text += QStringLiteral(".000");
+    text += QLatin1Char('\n');
+    for (auto _ : state) {
+        n.PasteCore(text);
+        benchmark::DoNotOptimize(n.RawValue());
+    }
+    // Far beyond 64 bits: refused.
+    if (n.CanOperated()) state.SkipWithError("the long text was not refused");
+    n.Reset(false);
+    Tarnix::CalcHelper::SetCurrentCulture(saved);
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(BM_PasteCoreCultureGroupedText)->RangeMultiplier(8)->Range(1 << 10, 10 << 20)->Complexity(benchmark::oN);
 
 // The whole paste through the clipboard: the asynchronous read, the parse, "NumberString" and the hub.
 void BM_PasteLongText(benchmark::State& state) {

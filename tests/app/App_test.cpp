@@ -3,6 +3,9 @@
 #include "App.h"
 
 #include "core/NumberCulture.h"
+#include "viewmodels/CalcNumber.h"
+#include "viewmodels/NumberBox.h"
+#include "viewmodels/NumberTypeViewer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +27,7 @@ struct CultureCase {
     std::u16string separator;
     int groupSize;
     std::u16string minus;
+    int higherGroupSize = 0;
 };
 
 TEST(AppCulture, FollowsTheLocale)
@@ -33,8 +37,10 @@ TEST(AppCulture, FollowsTheLocale)
         {"de_DE", u".", 3, u"-"},
         {"fr_FR", u"\u202f", 3, u"-"}, // narrow no-break space
         {"de_CH", u"\u2019", 3, u"-"}, // right single quotation mark
-        {"hi_IN", u",", 3, u"-"},      // 12,34,567: the last group has three digits
+        {"hi_IN", u",", 3, u"-", 2},   // 12,34,567: the last group has three digits, the others two
+        {"en_IN", u",", 3, u"-", 2},
         {"sv_SE", u"\u00a0", 3, u"\u2212"},
+        {"ja_JP", u",", 3, u"-"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -42,7 +48,70 @@ TEST(AppCulture, FollowsTheLocale)
         EXPECT_EQ(culture.GroupSeparator, c.separator);
         EXPECT_EQ(culture.GroupSize, c.groupSize);
         EXPECT_EQ(culture.MinusSign, c.minus);
+        EXPECT_EQ(culture.HigherGroupSize, c.higherGroupSize);
     }
+}
+
+// Under each locale a box shows a decimal number as the locale writes it, and every text a box
+// shows, in every radix, at every width, signed and unsigned, pastes back into a box of the same
+// radix as the same value.
+TEST(AppCulture, WhatABoxShowsIsTheLocalesTextAndPastesBack)
+{
+    using Tarnix::CalcHelper::CalcNumber;
+    using Tarnix::Viewer::NumberTypeViewer;
+    const Tarnix::CalcHelper::NumberCulture saved = Tarnix::CalcHelper::CurrentCulture();
+    NumberTypeViewer& types = NumberTypeViewer::Instance();
+    CalcNumber& shown = *Tarnix::NumberBox::Box(0).Number();
+    CalcNumber& pasted = *Tarnix::NumberBox::Box(1).Number();
+    for (const char* name : {"de_DE", "fr_FR", "en_IN", "ja_JP", "C", "en_US", "sv_SE", "de_CH"}) {
+        SCOPED_TRACE(name);
+        const QLocale locale = QString::fromLatin1(name) == QLatin1String("C") ? QLocale::c()
+                                                                                 : QLocale(QString::fromLatin1(name));
+        Tarnix::CalcHelper::SetCurrentCulture(Tarnix::App::CultureOf(locale));
+        for (int size = 0; size < 4; ++size) {
+            for (int sign = 0; sign < 2; ++sign) {
+                const int bytes = CalcNumber::NumSize();
+                const bool isSigned = CalcNumber::Signed();
+                SCOPED_TRACE(testing::Message() << bytes * 8 << (isSigned ? " signed" : " unsigned"));
+                const quint64 mask = bytes == 8 ? ~quint64{0} : (quint64{1} << (bytes * 8)) - 1;
+                for (const int radix : {10, 16, 8, 2}) {
+                    SCOPED_TRACE(testing::Message() << "radix " << radix);
+                    shown.SetFromBase(radix);
+                    pasted.SetFromBase(radix);
+                    for (int k = 0; k < 5; ++k) {
+                        if (k < 2) {
+                            shown.SetMaxOrMin(k == 0);
+                        } else {
+                            const qint64 samples[] = {0, -1234567, 98765};
+                            qint64 v = static_cast<qint64>(static_cast<quint64>(samples[k - 2]) & mask);
+                            if (isSigned && bytes < 8 && (static_cast<quint64>(v) >> (bytes * 8 - 1)) != 0)
+                                v = static_cast<qint64>(static_cast<quint64>(v) | ~mask);
+                            shown.TakeRawValue(v);
+                        }
+                        const QString text = shown.NumberString();
+                        if (radix == 10) {
+                            const quint64 raw = static_cast<quint64>(shown.RawValue()) & mask;
+                            const bool negative = isSigned && (raw >> (bytes * 8 - 1)) != 0;
+                            const qint64 value = static_cast<qint64>(negative ? raw | ~mask : raw);
+                            const QString expected = isSigned ? locale.toString(value) : locale.toString(raw);
+                            EXPECT_EQ(text.toStdU16String(), expected.toStdU16String());
+                        }
+                        pasted.TakeRawValue(7);
+                        pasted.PasteCore(text);
+                        EXPECT_EQ(pasted.NumberString().toStdU16String(), text.toStdU16String());
+                        EXPECT_EQ(static_cast<quint64>(pasted.RawValue()) & mask,
+                                  static_cast<quint64>(shown.RawValue()) & mask);
+                        pasted.Reset(false);
+                    }
+                }
+                types.ChangeSigned();
+            }
+            types.ChangeSize();
+        }
+    }
+    Tarnix::CalcHelper::SetCurrentCulture(saved);
+    shown.SetFromBase(10);
+    pasted.SetFromBase(10);
 }
 
 TEST(AppCulture, NoGroupingWhenTheLocaleOmitsIt)

@@ -6,14 +6,17 @@
 #include "expression/ExpNumber.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/ExpressionViewer.h"
+#include "viewmodels/GlobalShortCutKeyViewer.h"
 #include "viewmodels/NumberBox.h"
 #include "viewmodels/VarItem.h"
 #include "viewmodels/VarViewer.h"
 
 #include <QObject>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -100,6 +103,105 @@ TEST(DragDropDrop, CopyAndSwapTouchOnlyTheTwoBoxes)
         EXPECT_FALSE(dd.NumberBoxDrop(NumberBox::Box(1), &NumberBox::Box(1), BoxKeys, mods, Qt::NoButton));
         EXPECT_EQ(Values(), (std::array<qint64, 4>{1, 4, 3, 2}));
     }
+}
+
+// Every way a box receives a value makes it usable, as a successful paste does: a box that showed
+// a message (a bad paste) and shows a value after a drop takes the next digit as a digit, can be
+// negated and complemented, and lets the operators run. A box that shows a message takes part in a
+// drop as 0, so that no value hidden under a message comes to light; a box the drop does not reach
+// keeps its message. Every drop of a box onto a box in each mode, and of the result and of a
+// variable onto each box, with each box in turn showing the message.
+TEST(DragDropDrop, EveryBoxThatReceivesAValueIsUsable)
+{
+    DragDrop& dd = DragDrop::Instance();
+    Viewer::GlobalShortCutKeyViewer& keys = Viewer::GlobalShortCutKeyViewer::Instance();
+    Viewer::ExpressionViewer::Instance().SetResult(ExpNumber(UnionNumber(std::int64_t{50})));
+    const QStringList resultKeys = dd.ExpResultDragStarting();
+    VarItem var(QStringLiteral("v"), ExpNumber(UnionNumber(std::int64_t{60})));
+    const QStringList varKeys = dd.VarValueDragStarting(&var);
+    constexpr qint64 kHidden = 77; // the value under the message
+
+    struct Drop {
+        QObject* source;
+        QStringList keys;
+        int from; // -1: not a box
+        int to;
+        Qt::KeyboardModifiers mods;
+    };
+    std::vector<Drop> drops;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            if (i == j) continue;
+            for (auto mods : {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier})
+                drops.push_back({&NumberBox::Box(i), BoxKeys, i, j, mods});
+        }
+        drops.push_back({dd.ExpResultSource(), resultKeys, -1, i, Qt::NoModifier});
+        drops.push_back({dd.VarValueSource(), varKeys, -1, i, Qt::ControlModifier});
+    }
+    for (const Drop& d : drops) {
+        for (int m = 0; m < 4; ++m) {
+            SCOPED_TRACE(testing::Message() << "box " << m << " shows a message; drop from " << d.from << " onto "
+                                            << d.to << " modifiers " << d.mods.toInt());
+            SetValues({1, 2, 3, 4});
+            CalcHelper::CalcNumber& shown = *NumberBox::Box(m).Number();
+            shown.TakeRawValue(kHidden);
+            shown.PasteCore(QStringLiteral("?"));
+            ASSERT_FALSE(shown.CanOperated());
+            NumberBox::Select(m);
+            ASSERT_FALSE(keys.OpEnabled());
+            QSignalSpy usable(&shown, &CalcHelper::CalcNumber::CanOperatedChanged);
+
+            // The model: the boxes the drop reaches, and the values they then hold.
+            std::vector<qint64> expected{1, 2, 3, 4};
+            std::array<bool, 4> reached{};
+            reached[d.to] = true;
+            if (d.from < 0) {
+                expected[d.to] = d.source == dd.ExpResultSource() ? 50 : 60;
+            } else {
+                const Mode mode = DragDrop::ModeFor(d.mods, Qt::NoButton);
+                const int lo = std::min(d.from, d.to);
+                const int hi = std::max(d.from, d.to);
+                for (int k = lo; k <= hi; ++k) reached[k] = reached[k] || mode == Mode::Move || k == d.from;
+                if (reached[m]) expected[m] = 0;
+                if (mode == Mode::Copy) {
+                    expected[d.to] = expected[d.from];
+                } else if (mode == Mode::Swap) {
+                    std::swap(expected[d.from], expected[d.to]);
+                } else {
+                    const qint64 moved = expected[d.from];
+                    expected.erase(expected.begin() + d.from);
+                    expected.insert(expected.begin() + d.to, moved);
+                }
+            }
+
+            ASSERT_TRUE(dd.NumberBoxDrop(NumberBox::Box(d.to), d.source, d.keys, d.mods, Qt::NoButton));
+            for (int k = 0; k < 4; ++k) {
+                const CalcHelper::CalcNumber& n = *NumberBox::Box(k).Number();
+                SCOPED_TRACE(testing::Message() << "box " << k);
+                if (k == m && !reached[k]) {
+                    EXPECT_EQ(n.NumberString(), QStringLiteral("invalid"));
+                    EXPECT_FALSE(n.CanOperated());
+                    continue;
+                }
+                EXPECT_FALSE(n.HasMessage());
+                EXPECT_EQ(n.RawValue(), expected[k]);
+                EXPECT_TRUE(n.CanOperated());
+                EXPECT_TRUE(n.NegEnabled());
+            }
+            if (reached[m]) EXPECT_EQ(usable.count(), 1);
+            EXPECT_EQ(keys.OpEnabled(), !shown.HasMessage() && !NumberBox::Box(m).Partner().Number()->HasMessage());
+            // The next digit is appended to what the box shows.
+            for (int k = 0; k < 4; ++k) {
+                if (!reached[k]) continue;
+                CalcHelper::CalcNumber& n = *NumberBox::Box(k).Number();
+                const qint64 before = n.RawValue();
+                n.AppendNumber(5);
+                EXPECT_EQ(n.RawValue(), before * 10 + 5) << "box " << k;
+            }
+        }
+    }
+    NumberBox::Select(2);
+    SetValues({0, 0, 0, 0});
 }
 
 TEST(DragDropAccept, EachTargetTakesItsKeysFromTheirOwnSources)

@@ -1,4 +1,5 @@
-// Copy, cut and paste of the number boxes through the clipboard, by key and by context menu.
+// Copy, cut and paste of the number boxes through the clipboard, by key and by context menu; white
+// space and line ends around a pasted number.
 import QtQuick
 import QtTest
 import Radix
@@ -43,6 +44,66 @@ AppTestCase {
         pasteInto(0, () => keyClick(Qt.Key_V, Qt.ControlModifier))
         compare(text(0), shown)
         compare(number(0).RawValue(), number(2).RawValue())
+    }
+
+    // What a terminal, a spreadsheet or a web page copies comes with white space around the number.
+    function test_paste_ignores_white_space_around_the_number_data() {
+        return [
+            { tag: "line end, by key", radix: Qt.Key_F10, clip: "42\n", shown: "42", menu: false },
+            { tag: "CR LF, by menu", radix: Qt.Key_F10, clip: "42\r\n", shown: "42", menu: true },
+            { tag: "tabs, by key", radix: Qt.Key_F10, clip: "\t-77\t", shown: "-77", menu: false },
+            { tag: "no-break spaces, by menu", radix: Qt.Key_F9, clip: "\u00a0 ff ff\u202f", shown: "FFFF", menu: true },
+            { tag: "hexadecimal, by key", radix: Qt.Key_F9, clip: "\r\n0x1F\r\n", shown: "1F", menu: false },
+            { tag: "binary, by menu", radix: Qt.Key_F12, clip: "\t1010 0101\n", shown: "1010 0101", menu: true },
+            { tag: "octal, by key", radix: Qt.Key_F11, clip: "  @17\n\n", shown: "17", menu: false },
+        ]
+    }
+    function test_paste_ignores_white_space_around_the_number(data) {
+        keyClick(data.radix)
+        TestSupport.setClipboardText(data.clip)
+        if (data.menu) {
+            boxControl(2).openMenu()
+            pasteInto(2, () => control("ButtonPaste", boxControl(2)).triggered())
+            boxControl(2).menu.close()
+        } else {
+            pasteInto(2, () => keyClick(Qt.Key_V, Qt.ControlModifier))
+        }
+        compare(text(2), data.shown)
+        verify(number(2).CanOperated)
+        // Inside the number a line end is still not part of the syntax.
+        TestSupport.setClipboardText("4\n2")
+        pasteInto(2, () => keyClick(Qt.Key_V, Qt.ControlModifier))
+        compare(text(2), "invalid")
+    }
+
+    // The expression and a variable's value take a paste without the white space around it; the
+    // pasted text replaces the selection and lands at the caret.
+    function test_paste_into_the_expression_and_a_value_drops_white_space() {
+        const exp = window.pivot.itemAt(3)
+        showPage(3)
+        const expression = control("TextBoxExpression", exp.item)
+        mouseClick(expression)
+        TestSupport.setClipboardText("\t0x10\r\n")
+        keyClick(Qt.Key_V, Qt.ControlModifier)
+        compare(expression.text, "0x10")
+        compare(control("ResultINT", exp.item).text, "16")
+        TestSupport.setClipboardText(" +1\n")
+        keyClick(Qt.Key_V, Qt.ControlModifier)
+        compare(expression.text, "0x10+1")
+        expression.select(0, 4)
+        TestSupport.setClipboardText("\n2 ")
+        keyClick(Qt.Key_Insert, Qt.ShiftModifier)
+        compare(expression.text, "2+1")
+        compare(control("ResultINT", exp.item).text, "3")
+        expression.text = ""
+
+        showPage(4)
+        const value = control("TextboxVarValue", window.pivot.itemAt(4).item)
+        mouseClick(value)
+        TestSupport.setClipboardText("\u00a0nb3 * 2\r\n")
+        keyClick(Qt.Key_V, Qt.ControlModifier)
+        compare(value.text, "nb3 * 2")
+        value.text = ""
     }
 
     function test_cut_copies_then_clears() {

@@ -1,11 +1,13 @@
 // Drag and drop in the real window, with the mouse: a number box onto another box (no modifier,
 // Shift, Control, other combinations, itself), onto the expression and the results, onto the
 // variable value box and a variable row; the expression result and a variable's value onto a box;
-// drags that are not the program's own; the drop cue; a page opened by holding a drag over its tab.
+// drags that are not the program's own; the drop cue; a page opened by holding a drag over its tab;
+// a box that shows a message and is given a value by a drop is usable in the window.
 import QtQuick
 import QtQuick.Controls
 import QtTest
 import Radix
+import RadixTest
 
 Item {
     id: root
@@ -156,6 +158,49 @@ Item {
             dragBox(0, 2, Qt.ShiftModifier)
             compare(values(), [0, 0, 0, 0])
             compare(number(0).NumberString, "0")
+        }
+
+        SignalSpy {
+            id: pasteSpy
+            signalName: "PasteFinished"
+        }
+
+        // Box 2 shows "invalid" after a bad paste; each drop below gives it a value. Then its negate
+        // and complement buttons are on, so are the operators, and the next digit is appended.
+        function test_a_box_given_a_value_by_a_drop_is_usable_data() {
+            return [
+                { tag: "control moves up through it", from: 3, to: 0, mods: Qt.ControlModifier, expect: [4, 1, 0, 3] },
+                { tag: "control moves down through it", from: 0, to: 3, mods: Qt.ControlModifier, expect: [0, 3, 4, 1] },
+                { tag: "control moves onto it", from: 2, to: 1, mods: Qt.ControlModifier, expect: [1, 3, 0, 4] },
+                { tag: "shift copies onto it", from: 3, to: 1, mods: Qt.ShiftModifier, expect: [1, 4, 3, 4] },
+                { tag: "swap with it", from: 0, to: 1, mods: Qt.NoModifier, expect: [0, 1, 3, 4] },
+            ]
+        }
+        function test_a_box_given_a_value_by_a_drop_is_usable(data) {
+            MainPage.ListBoxMain_SelectionChanged(1)
+            TestSupport.setClipboardText("not a number")
+            pasteSpy.clear()
+            pasteSpy.target = number(1)
+            keyClick(Qt.Key_V, Qt.ControlModifier)
+            pasteSpy.wait(2000)
+            compare(number(1).NumberString, "invalid")
+            const neg = findChild(boxItem(1), "ButtonNeg")
+            const not = findChild(boxItem(1), "ButtonNot")
+            const add = findChild(findChild(window.pivot, "Page0").item, "Button_Input_Add")
+            verify(!neg.enabled && !not.enabled && !add.enabled)
+
+            dragBox(data.from, data.to, data.mods)
+            compare(values(), data.expect)
+            compare(number(1).NumberString, String(data.expect[1]))
+            verify(number(1).CanOperated)
+            verify(neg.enabled, "negate is on")
+            verify(not.enabled, "complement is on")
+            verify(add.enabled, "the operators are on")
+            MainPage.ListBoxMain_SelectionChanged(1)
+            keyClick("5")
+            compare(number(1).NumberString, String(data.expect[1] * 10 + 5), "the digit is appended")
+            mouseClick(neg)
+            compare(number(1).NumberString, String(-(data.expect[1] * 10 + 5)))
         }
 
         function test_drop_cue_and_refused_drags() {

@@ -111,3 +111,25 @@ TEST(Format, FloatTextsAreShortestAndReadBack) {
     EXPECT_EQ(UnionNumber::ToFloatText(-std::numeric_limits<float>::infinity()), u"-∞");
     EXPECT_EQ(UnionNumber::ToFloatText(std::nan("")), u"NaN");
 }
+
+// Cultures that group the digits above the lowest group differently: 12,34,567.
+TEST(Format, GroupedDecimalWithHigherGroupsOfTheirOwnSize) {
+    const NumberCulture saved = CurrentCulture();
+    SetCurrentCulture({u",", 3, u"-", 2});
+    const std::pair<std::int64_t, const char16_t*> cases[] = {
+        {0, u"0"},
+        {999, u"999"},
+        {1000, u"1,000"},
+        {99999, u"99,999"},
+        {100000, u"1,00,000"},
+        {-1234567, u"-12,34,567"},
+        {std::numeric_limits<std::int64_t>::max(), u"92,23,37,20,36,85,47,75,807"},
+        {std::numeric_limits<std::int64_t>::min(), u"-92,23,37,20,36,85,47,75,808"},
+    };
+    for (const auto& [v, text] : cases) EXPECT_EQ(UnionNumber::ToGroupedDecimal(v), text) << v;
+    EXPECT_EQ(UnionNumber::ToGroupedDecimal(std::numeric_limits<std::uint64_t>::max()), u"1,84,46,74,40,73,70,95,51,615");
+    // Higher groups wider than the lowest one.
+    SetCurrentCulture({u" ", 2, u"-", 4});
+    EXPECT_EQ(UnionNumber::ToGroupedDecimal(std::int64_t{1234567890}), u"1234 5678 90");
+    SetCurrentCulture(saved);
+}

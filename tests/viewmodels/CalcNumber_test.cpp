@@ -150,7 +150,7 @@ TEST_F(CalcNumberTest, ClearOnZeroRaisesNothing) {
 }
 
 // The restart rule: a box that shows a message becomes a fresh 0 (or the keyed digit) on its next
-// digit, backspace, clear or limit.
+// digit, backspace, clear or limit, or takes the value it is given.
 TEST_F(CalcNumberTest, EditingABoxThatShowsAMessageRestartsIt) {
     struct Case {
         const char* name;
@@ -164,6 +164,8 @@ TEST_F(CalcNumberTest, EditingABoxThatShowsAMessageRestartsIt) {
         {"clear", [](CalcNumber& x) { x.Clear(); }, 0, kUsable},
         {"max", [](CalcNumber& x) { x.SetMaxOrMin(true); }, INT64_MAX, kUsable + kText},
         {"reset", [](CalcNumber& x) { EXPECT_TRUE(x.Reset(true)); }, 0, kUsable},
+        // A value given to the box (the drops) is one the user can edit.
+        {"raw value", [](CalcNumber& x) { x.TakeRawValue(9); }, 9, kUsable + kText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
