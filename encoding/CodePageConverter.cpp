@@ -127,7 +127,8 @@ std::size_t CodePageConverter::EncodeWhole(UConverter* cnv, std::u16string_view 
 }
 
 std::size_t CodePageConverter::FrameHz(std::size_t gbkLength, std::vector<char>& out) {
-    // Three bytes for a GBK byte at most: "~}" and an ASCII character; and the closing "~}".
+    // Three bytes a GBK byte at most: a pair with the "~{" before and the "~}" after it takes six,
+    // a single byte two ("~~").
     GrowTo(out, 3 * gbkLength + 2);
     const auto* gbk = reinterpret_cast<const unsigned char*>(_gbkBytes.data());
     char* const o = out.data();

@@ -161,6 +161,11 @@ TEST(ConversionStateTest, HzWritesShiftsOnlyAroundGbRuns) {
         {u"\u4E2D\uFF71\u20AC\u6587",
          u"7E 7B 56 50 7E 7D 3F 3F 7E 7B 4E 44 7E 7D"}, // GBK has both, GB 2312 neither
     };
+    // The most bytes per character: every GB run a single ideograph, every gap a "~" (8 bytes).
+    std::u16string worst;
+    for (int i = 0; i < 1000; ++i) worst += u"\u4E2D~";
+    EXPECT_EQ(Utils::StringEncoding(hz, worst).size(), Utils::HexStringLength(1000 * 8));
+    EXPECT_EQ(Utils::BytesStringEncoding(hz, Utils::StringEncoding(hz, worst)), worst);
     for (const auto& [text, bytes] : cases) {
         EXPECT_EQ(Utils::StringEncoding(hz, text), bytes);
         if (bytes.find(u"3F") == std::u16string::npos) {
