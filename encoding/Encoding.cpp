@@ -33,18 +33,18 @@ constexpr std::array<Encoding, 34> kKnownCodePages{{
     {51932, "euc-jp", "EUC-JP"},
     {51936, "EUC-CN", "EUC-CN"},
     {51949, "euc-kr", "EUC-KR"},
-    {52936, "hz-gb-2312", "HZ"},
+    {52936, "hz-gb-2312", "HZ", false, ShiftFraming::Hz},
     {54936, "GB18030", "GB18030"},
-    {57002, "x-iscii-de", "ISCII,version=0"}, // Devanagari
-    {57003, "x-iscii-be", "ISCII,version=1"}, // Bengali
-    {57004, "x-iscii-ta", "ISCII,version=5"}, // Tamil
-    {57005, "x-iscii-te", "ISCII,version=6"}, // Telugu
-    {57006, "x-iscii-as", "ISCII,version=1"}, // Assamese, written in the Bengali script
-    {57007, "x-iscii-or", "ISCII,version=4"}, // Oriya
-    {57008, "x-iscii-ka", "ISCII,version=7"}, // Kannada
-    {57009, "x-iscii-ma", "ISCII,version=8"}, // Malayalam
-    {57010, "x-iscii-gu", "ISCII,version=3"}, // Gujarati
-    {57011, "x-iscii-pa", "ISCII,version=2"}, // Punjabi (Gurmukhi)
+    {57002, "x-iscii-de", "ISCII,version=0", false, ShiftFraming::Iscii, 0x42}, // Devanagari
+    {57003, "x-iscii-be", "ISCII,version=1", false, ShiftFraming::Iscii, 0x43}, // Bengali
+    {57004, "x-iscii-ta", "ISCII,version=5", false, ShiftFraming::Iscii, 0x44}, // Tamil
+    {57005, "x-iscii-te", "ISCII,version=6", false, ShiftFraming::Iscii, 0x45}, // Telugu
+    {57006, "x-iscii-as", "ISCII,version=1", false, ShiftFraming::Iscii, 0x43}, // Assamese, in Bengali script
+    {57007, "x-iscii-or", "ISCII,version=4", false, ShiftFraming::Iscii, 0x47}, // Oriya
+    {57008, "x-iscii-ka", "ISCII,version=7", false, ShiftFraming::Iscii, 0x48}, // Kannada
+    {57009, "x-iscii-ma", "ISCII,version=8", false, ShiftFraming::Iscii, 0x49}, // Malayalam
+    {57010, "x-iscii-gu", "ISCII,version=3", false, ShiftFraming::Iscii, 0x4A}, // Gujarati
+    {57011, "x-iscii-pa", "ISCII,version=2", false, ShiftFraming::Iscii, 0x4B}, // Punjabi (Gurmukhi)
     {65000, "utf-7", "UTF-7"},
     {65001, "utf-8", "UTF-8"},
 }};

@@ -10,6 +10,16 @@
 
 namespace Tarnix::CalcHelper {
 
+// Code pages whose shift states the converter frames itself, because ICU's converter does not end
+// the bytes in the initial state (HZ also starts them with a needless shift).
+enum class ShiftFraming {
+    None,
+    // HZ: "~{" before each run of GB 2312 pairs and "~}" after it, "~~" for "~", ASCII outside.
+    Hz,
+    // ISCII: the bytes end with the page's own script selected (an ATR, EF and the script's code).
+    Iscii,
+};
+
 struct Encoding {
     int CodePage = 0;
     // The preferred internet charset name of the code page. Not unique: 50220 and 50222 are both
@@ -20,6 +30,9 @@ struct Encoding {
     // Lets the converter use its one-way mappings when encoding (half-width katakana become
     // full-width in 50220, which has no half-width set).
     bool UseFallback = false;
+    ShiftFraming Framing = ShiftFraming::None;
+    // ISCII: the code of the page's own script in an ATR (42 Devanagari, 43 Bengali, ...).
+    unsigned char IsciiScript = 0;
 };
 
 // The encoding of code page `codePage`, or nothing when no ICU converter implements it (the code

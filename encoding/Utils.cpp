@@ -352,16 +352,18 @@ std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint
     return count; // an incomplete byte at the end is dropped
 }
 
-std::span<const std::uint8_t> Utils::EncodedBytes(const Encoding& e, std::u16string_view s) {
+std::span<const std::uint8_t> Utils::EncodedBytes(const Encoding& e, std::u16string_view s, std::size_t* replaced) {
+    if (replaced != nullptr) *replaced = 0;
     if (s.empty()) return {};
     CodePageConverter* converter = CodePageConverter::For(e);
     if (converter == nullptr) return {};
     std::vector<char>& bytes = EncodeBuffer();
-    const std::size_t n = converter->Encode(s, bytes);
+    const std::size_t n = converter->Encode(s, bytes, replaced);
     return {reinterpret_cast<const std::uint8_t*>(bytes.data()), n};
 }
 
-std::u16string_view Utils::DecodedText(const Encoding& e, std::u16string_view bs) {
+std::u16string_view Utils::DecodedText(const Encoding& e, std::u16string_view bs, std::size_t* replaced) {
+    if (replaced != nullptr) *replaced = 0;
     std::vector<std::uint8_t>& bytes = ParseBuffer();
     const std::size_t need = (bs.size() + 1) / 2;
     if (bytes.size() < need) bytes.resize(need);
@@ -370,17 +372,17 @@ std::u16string_view Utils::DecodedText(const Encoding& e, std::u16string_view bs
     CodePageConverter* converter = CodePageConverter::For(e);
     if (converter == nullptr) return {};
     std::u16string& text = DecodeBuffer();
-    const std::size_t length = converter->Decode(std::span<const std::uint8_t>(bytes.data(), n), text);
+    const std::size_t length = converter->Decode(std::span<const std::uint8_t>(bytes.data(), n), text, replaced);
     return {text.data(), length};
 }
 
-std::u16string Utils::StringEncoding(const Encoding& e, std::u16string_view s) {
-    const std::span<const std::uint8_t> bytes = EncodedBytes(e, s);
+std::u16string Utils::StringEncoding(const Encoding& e, std::u16string_view s, std::size_t* replaced) {
+    const std::span<const std::uint8_t> bytes = EncodedBytes(e, s, replaced);
     return ToHexString(bytes.data(), bytes.size());
 }
 
-std::u16string Utils::BytesStringEncoding(const Encoding& e, std::u16string_view bs) {
-    return std::u16string(DecodedText(e, bs));
+std::u16string Utils::BytesStringEncoding(const Encoding& e, std::u16string_view bs, std::size_t* replaced) {
+    return std::u16string(DecodedText(e, bs, replaced));
 }
 
 } // namespace Tarnix::CalcHelper

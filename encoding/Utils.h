@@ -33,11 +33,14 @@ public:
 
     // The byte string of `s` encoded with `e`; the empty text gives the empty string. A character
     // `e` cannot represent is written as "?".
-    static std::u16string StringEncoding(const Encoding& e, std::u16string_view s);
+    // `replaced`, when given, receives the number of characters written as "?".
+    static std::u16string StringEncoding(const Encoding& e, std::u16string_view s, std::size_t* replaced = nullptr);
 
     // The text `e` decodes from the bytes the byte string `bs` denotes; an empty, blank or invalid
     // byte string gives the empty text. Bytes that do not decode become U+FFFD.
-    static std::u16string BytesStringEncoding(const Encoding& e, std::u16string_view bs);
+    // `replaced`, when given, receives the number of U+FFFD written for bytes that do not decode.
+    static std::u16string BytesStringEncoding(const Encoding& e, std::u16string_view bs,
+                                              std::size_t* replaced = nullptr);
 
     // The byte string of the first `length` bytes of `bytes`; no bytes give the empty string.
     static std::u16string ToHexString(const std::uint8_t* bytes, std::size_t length);
@@ -55,9 +58,11 @@ public:
     // conversion on that thread overwrites.
     //
     // The bytes of `s` encoded with `e` (none for the empty text).
-    static std::span<const std::uint8_t> EncodedBytes(const Encoding& e, std::u16string_view s);
+    static std::span<const std::uint8_t> EncodedBytes(const Encoding& e, std::u16string_view s,
+                                                      std::size_t* replaced = nullptr);
     // The text `e` decodes from the byte string `bs` (empty for an empty, blank or invalid one).
-    static std::u16string_view DecodedText(const Encoding& e, std::u16string_view bs);
+    static std::u16string_view DecodedText(const Encoding& e, std::u16string_view bs,
+                                           std::size_t* replaced = nullptr);
 
     // Reads the byte string `str` into `buffer` and returns the number of bytes read, 0 on any
     // error. `buffer` must hold at least (str.size() + 1) / 2 bytes (one per two characters);

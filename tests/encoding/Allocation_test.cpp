@@ -56,8 +56,8 @@ TEST(AllocationTest, IcuHeapUseIsCounted) {
 
 TEST(AllocationTest, AWarmConversionAllocatesOnlyItsResult) {
     std::u16string text;
-    for (int i = 0; i < 40; ++i) text += u"Mixed text \u00E9\u65E5\u672C\u8A9E \U0001F600 ";
-    for (int codePage : {65001, 932, 1200, 50220, 54936}) {
+    for (int i = 0; i < 40; ++i) text += u"Mixed text \u00E9\u65E5\u672C\u8A9E \U0001F600 \u4E2D\u09AC\u0915 ";
+    for (int codePage : {65001, 932, 1200, 50220, 54936, 52936, 57003}) { // the last two frame their shifts
         SCOPED_TRACE(codePage);
         const Encoding& e = *FindEncoding(codePage);
         const std::u16string bytes = Utils::StringEncoding(e, text); // grows the buffers

@@ -280,6 +280,9 @@ TEST(StringEncodingTest, UnrepresentableCharactersBecomeAQuestionMarkInEveryCode
         {1201, loneLow, u"00 41 00 3F"},
         {12000, lone, u"41 00 00 00 3F 00 00 00 42 00 00 00"},
         {12001, loneLow, u"00 00 00 41 00 00 00 3F"},
+        {20127, u"a\u00ADb", u"61 3F 62"}, // a default-ignorable character is not dropped unseen
+        {932, u"\u200D\uFE0F", u"3F 3F"},
+        {52936, u"\u00AD\u4E2D", u"3F 7E 7B 56 50 7E 7D"},
     };
     for (const ConvertRow& row : rows) {
         SCOPED_TRACE(testing::Message() << row.codePage << " " << Show(row.text));
