@@ -140,11 +140,14 @@ NumberBoxBase {
             objectName: "NumberBlock"
             Layout.fillWidth: true
             Layout.minimumHeight: Theme.compact - 4
+            // The layout's share is what is left beside the label, whatever the text's own width.
+            Layout.preferredWidth: 0
             text: box.Number ? box.Number.NumberString : ""
             readOnly: true
             selectByMouse: true
             persistentSelection: true
-            wrapMode: TextEdit.WrapAnywhere
+            // Lines break between digit groups only.
+            wrapMode: TextEdit.Wrap
             horizontalAlignment: TextEdit.AlignRight
             verticalAlignment: TextEdit.AlignVCenter
             font.family: Theme.monoFamily
@@ -155,6 +158,10 @@ NumberBoxBase {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             onSelectedTextChanged: if (selectedText.length > 0) box.NumberBlock_SelectionChanged()
+            function arrange() { NumberLayout.Arrange(textDocument, width - leftPadding - rightPadding, 0) }
+            onTextChanged: arrange()
+            onWidthChanged: arrange()
+            onFontChanged: arrange()
 
             // The box's own clipboard keys while its text has the focus: a selected part copies
             // just that part, otherwise the whole number in the box's radix.
