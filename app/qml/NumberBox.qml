@@ -50,7 +50,12 @@ NumberBoxBase {
         ToolTip.visible: hovered
         ToolTip.delay: 600
         ToolTip.text: qsTr("%1 (%2)").arg(spoken).arg(key)
-        onToggled: {
+        // The check state shows the box's radix and nothing else. Whatever changed it (a click,
+        // a touch, Space, an assistive tool's toggle or press action, toggle()), the box decides:
+        // the binding comes back and the change goes through the box's handlers.
+        onCheckedChanged: {
+            if (checked === on)
+                return
             const wanted = checked
             checked = Qt.binding(() => toggle.on)
             box.SetToggleChecked(name, wanted)
