@@ -36,14 +36,13 @@ public:
         actions->doAction(action);
         return true;
     }
-    // The accessibility interface's states of `item` that a screen reader announces.
+    // What the accessibility interface of `item` tells a screen reader: its checked state and its
+    // description.
     Q_INVOKABLE QVariantMap accessibleState(QObject* item)
     {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
         if (iface == nullptr) return {};
-        const QAccessible::State state = iface->state();
-        return {{QStringLiteral("disabled"), bool(state.disabled)},
-                {QStringLiteral("checked"), bool(state.checked)},
+        return {{QStringLiteral("checked"), bool(iface->state().checked)},
                 {QStringLiteral("description"), iface->text(QAccessible::Description)}};
     }
 };
