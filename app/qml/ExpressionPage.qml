@@ -54,15 +54,13 @@ Item {
                 columnSpacing: Theme.margin
                 rowSpacing: Theme.spacing
 
-                TextField {
+                ExpressionField {
                     id: textBoxExpression
                     objectName: "TextBoxExpression"
                     Layout.fillWidth: true
                     Layout.preferredHeight: Theme.touch
                     font.family: Theme.monoFamily
                     placeholderText: qsTr("Expression, e.g. nb3 * 2 + 0x10")
-                    selectByMouse: true
-                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     Accessible.name: qsTr("Expression")
                     onTextChanged: page.textBoxExpression_TextChanged()
 

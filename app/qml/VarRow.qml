@@ -66,11 +66,15 @@ Rectangle {
             onWidthChanged: arrange()
             onFontChanged: arrange()
 
-            NumberDrag {
-                id: valueDrag
-                kind: "variable"
-                varItem: row.item
-                label: valueLabel.text
+            // Above the text, which would otherwise take the press a drag starts with.
+            Item {
+                anchors.fill: parent
+                NumberDrag {
+                    id: valueDrag
+                    kind: "variable"
+                    varItem: row.item
+                    label: valueLabel.text
+                }
             }
         }
         ToolButton {
