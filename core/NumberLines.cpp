@@ -19,9 +19,11 @@ bool IsHexDigit(char16_t c)
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
 }
 
+// Only the plain space hangs past a line's end; the no-break spaces some cultures group with take
+// their room like any character.
 bool IsSpace(char16_t c)
 {
-    return c == u' ' || c == u'\u00A0' || c == u'\u202F' || c == u'\u2009';
+    return c == u' ';
 }
 
 // Positions at which a line may begin: after a separator that stands between two digits, or, in
