@@ -45,6 +45,8 @@ void NumberLayout::Arrange(QQuickTextDocument* document, qreal width, int plainG
 {
     if (document == nullptr || document->textDocument() == nullptr) return;
     QTextDocument* doc = document->textDocument();
+    // The text is shown, not edited: layout changes need no undo steps piling up.
+    if (doc->isUndoRedoEnabled()) doc->setUndoRedoEnabled(false);
     const QString text = doc->toPlainText();
     const qreal advance = QFontMetricsF(doc->defaultFont()).horizontalAdvance(QLatin1Char('0'));
     const QList<int> lines = LineLengths(text, width, advance, plainGroup);

@@ -61,6 +61,8 @@ Rectangle {
             wrapMode: TextEdit.Wrap
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignRight
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             function arrange() { NumberLayout.Arrange(textDocument, width - leftPadding - rightPadding, 4) }
             onTextChanged: arrange()
             onWidthChanged: arrange()

@@ -9,15 +9,13 @@ using namespace Tarnix::CalcHelper;
 
 namespace {
 
-bool IsDigitChar(char16_t c)
-{
+bool IsDigitChar(char16_t c) {
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F');
 }
 
 // Checks what every arrangement must give: the lines cover the text, each fits, and each line
 // after the first starts a group (after a separator, or at a multiple of `group` from the right).
-void ExpectGroupLines(std::u16string_view text, int capacity, int group, const std::vector<int>& lines)
-{
+void ExpectGroupLines(std::u16string_view text, int capacity, int group, const std::vector<int>& lines) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(std::accumulate(lines.begin(), lines.end(), 0), static_cast<int>(text.size()));
     int start = 0;
@@ -28,7 +26,9 @@ void ExpectGroupLines(std::u16string_view text, int capacity, int group, const s
             const bool plainBoundary = group > 0 && (static_cast<int>(text.size()) - start) % group == 0;
             EXPECT_TRUE(afterSeparator || plainBoundary) << "line " << i << " starts inside a group";
         }
-        if (i > 0 && i + 1 < lines.size()) EXPECT_EQ(lines[i], lines[1]) << "middle lines differ";
+        if (i > 0 && i + 1 < lines.size()) {
+            EXPECT_EQ(lines[i], lines[1]) << "middle lines differ";
+        }
         start += lines[i];
     }
 }
@@ -36,7 +36,8 @@ void ExpectGroupLines(std::u16string_view text, int capacity, int group, const s
 } // namespace
 
 TEST(NumberLines, LongestTextsBreakBetweenGroups) {
-    const std::u16string bin = u"1000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000";
+    const std::u16string bin =
+        u"1000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000";
     const std::u16string plainBin(63, u'1');
     struct Row {
         std::u16string text;
@@ -77,15 +78,15 @@ TEST(NumberLines, ChosenLines) {
         int capacity, group;
         std::vector<int> lines;
     } rows[] = {
-        {u"1 0000", 6, 0, {6}},           // fits
-        {u"1 0000", 5, 0, {2, 4}},        // the space ends the first line and takes no room
-        {u"1 0000", 3, 0, {}},            // a group wider than the line
+        {u"1 0000", 6, 0, {6}},    // fits
+        {u"1 0000", 5, 0, {2, 4}}, // the space ends the first line and takes no room
+        {u"1 0000", 3, 0, {}},     // a group wider than the line
         {u"12345678", 5, 4, {4, 4}},
-        {u"123456789", 4, 4, {1, 4, 4}},  // the short group on top, full lines below
-        {u"-1234567", 4, 3, {2, 3, 3}},   // a sign is never alone on a line
-        {u"0x1FFFF", 4, 4, {3, 4}},       // nor the prefix
+        {u"123456789", 4, 4, {1, 4, 4}}, // the short group on top, full lines below
+        {u"-1234567", 4, 3, {2, 3, 3}},  // a sign is never alone on a line
+        {u"0x1FFFF", 4, 4, {3, 4}},      // nor the prefix
         {u"-9,223,372,036,854,775,808", 12, 0, {3, 12, 11}},
-        {u"undefined", 4, 3, {}},         // a message has no groups
+        {u"undefined", 4, 3, {}}, // a message has no groups
         {u"", 4, 3, {0}},
     };
     for (const Row& r : rows) {
