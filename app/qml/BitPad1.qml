@@ -19,6 +19,7 @@ Item {
     opacity: enabled ? 1 : 0.4
     Accessible.role: Accessible.Grouping
     Accessible.name: qsTr("Bits %1 to %2").arg(t0 + 7).arg(t0)
+    Accessible.description: enabled ? "" : qsTr("outside the %1-bit width").arg(NumberTypeViewer.Size)
     Component.onCompleted: if (model) model.T1 = t0 + 7
 
     component BitButton: LightButton {

@@ -164,6 +164,8 @@ AppTestCase {
         // (Qt 6.4 does not pass an item's disabled state on to screen readers: the description says it.)
         compare(TestSupport.accessibleState(live).description, "clear")
         compare(TestSupport.accessibleState(dead).description, "outside the 8-bit width")
+        compare(TestSupport.accessibleState(pad(6)).description, "outside the 8-bit width")
+        compare(TestSupport.accessibleState(pad(7)).description, "")
 
         const p = window.palette
         const roles = ["window", "windowText", "base", "text", "button", "buttonText", "highlight", "highlightedText"]
