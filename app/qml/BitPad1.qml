@@ -15,8 +15,11 @@ Item {
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
+    // The bytes beyond the width: faded into the page, in a light or a dark palette alike.
+    opacity: enabled ? 1 : 0.4
     Accessible.role: Accessible.Grouping
     Accessible.name: qsTr("Bits %1 to %2").arg(t0 + 7).arg(t0)
+    Accessible.description: enabled ? "" : qsTr("outside the %1-bit width").arg(NumberTypeViewer.Size)
     Component.onCompleted: if (model) model.T1 = t0 + 7
 
     component BitButton: LightButton {
@@ -39,7 +42,8 @@ Item {
         font.family: Theme.monoFamily
         font.pixelSize: Theme.fontSize + 1
         Accessible.name: qsTr("Bit %1").arg(pad.t0 + bit)
-        Accessible.description: value === 1 ? qsTr("set") : qsTr("clear")
+        Accessible.description: !enabled ? qsTr("outside the %1-bit width").arg(NumberTypeViewer.Size)
+                                : value === 1 ? qsTr("set") : qsTr("clear")
         ToolTip.visible: hovered
         ToolTip.delay: 600
         ToolTip.text: qsTr("Bit %1").arg(pad.t0 + bit)

@@ -37,17 +37,25 @@ Item {
                     color: Theme.subtle
                     font.pixelSize: Theme.fontSize - 2
                 }
-                Text {
+                // A text edit for its layout only: its lines break between digit groups.
+                TextEdit {
                     objectName: "ShownNumber"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 0
                     text: page.number ? page.number.NumberString : ""
-                    wrapMode: Text.WrapAnywhere
+                    readOnly: true
+                    activeFocusOnPress: false
+                    wrapMode: TextEdit.Wrap
                     horizontalAlignment: Text.AlignRight
                     font.family: Theme.monoFamily
                     font.pixelSize: Theme.numberFontSize
                     color: page.number && page.number.HasMessage ? Theme.message : Theme.palette.text
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
+                    function arrange() { NumberLayout.Arrange(textDocument, width - leftPadding - rightPadding, 0) }
+                    onTextChanged: arrange()
+                    onWidthChanged: arrange()
+                    onFontChanged: arrange()
                 }
             }
         }

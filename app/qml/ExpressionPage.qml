@@ -54,15 +54,13 @@ Item {
                 columnSpacing: Theme.margin
                 rowSpacing: Theme.spacing
 
-                TextField {
+                ExpressionField {
                     id: textBoxExpression
                     objectName: "TextBoxExpression"
                     Layout.fillWidth: true
                     Layout.preferredHeight: Theme.touch
                     font.family: Theme.monoFamily
                     placeholderText: qsTr("Expression, e.g. nb3 * 2 + 0x10")
-                    selectByMouse: true
-                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     Accessible.name: qsTr("Expression")
                     onTextChanged: page.textBoxExpression_TextChanged()
                     // A paste leaves out the white space and line ends around the text (a terminal copy's line end).
@@ -137,13 +135,13 @@ Item {
 
                     Repeater {
                         model: [
-                            { name: "HEX", spoken: qsTr("Hexadecimal") },
-                            { name: "INT", spoken: qsTr("Signed decimal") },
-                            { name: "UINT", spoken: qsTr("Unsigned decimal") },
-                            { name: "FLOAT", spoken: qsTr("Single float") },
-                            { name: "DOUBLE", spoken: qsTr("Double float") },
-                            { name: "OCT", spoken: qsTr("Octal") },
-                            { name: "BIN", spoken: qsTr("Binary") }
+                            { name: "HEX", spoken: qsTr("Hexadecimal"), group: 4 },
+                            { name: "INT", spoken: qsTr("Signed decimal"), group: 3 },
+                            { name: "UINT", spoken: qsTr("Unsigned decimal"), group: 3 },
+                            { name: "FLOAT", spoken: qsTr("Single float"), group: 0 },
+                            { name: "DOUBLE", spoken: qsTr("Double float"), group: 0 },
+                            { name: "OCT", spoken: qsTr("Octal"), group: 3 },
+                            { name: "BIN", spoken: qsTr("Binary"), group: 4 }
                         ]
                         delegate: ResultRow {}
                     }
@@ -203,10 +201,12 @@ Item {
             Layout.alignment: Qt.AlignTop
             topPadding: (Theme.compact - valueMetrics.height) / 2
             bottomPadding: topPadding
+            Layout.preferredWidth: 0
             text: row.value
             readOnly: true
             selectByMouse: true
-            wrapMode: TextEdit.WrapAnywhere
+            // The digits are not grouped, but lines break where groups of the radix would meet.
+            wrapMode: row.modelData.group > 0 ? TextEdit.Wrap : TextEdit.WrapAnywhere
             font: valueMetrics.font
             color: Theme.palette.text
             selectionColor: Theme.palette.highlight
@@ -214,6 +214,13 @@ Item {
             activeFocusOnTab: true
             Accessible.role: Accessible.StaticText
             Accessible.name: row.modelData.spoken + ": " + text
+            function arrange() {
+                if (row.modelData.group > 0)
+                    NumberLayout.Arrange(textDocument, width - leftPadding - rightPadding, row.modelData.group)
+            }
+            onTextChanged: arrange()
+            onWidthChanged: arrange()
+            onFontChanged: arrange()
             Keys.onPressed: event => {
                 if (event.matches(StandardKey.Copy) && selectedText.length === 0) {
                     row.copyAll()

@@ -50,7 +50,12 @@ NumberBoxBase {
         ToolTip.visible: hovered
         ToolTip.delay: 600
         ToolTip.text: qsTr("%1 (%2)").arg(spoken).arg(key)
-        onToggled: {
+        // The check state shows the box's radix and nothing else. Whatever changed it (a click,
+        // a touch, Space, an assistive tool's toggle or press action, toggle()), the box decides:
+        // the binding comes back and the change goes through the box's handlers.
+        onCheckedChanged: {
+            if (checked === on)
+                return
             const wanted = checked
             checked = Qt.binding(() => toggle.on)
             box.SetToggleChecked(name, wanted)
@@ -140,11 +145,14 @@ NumberBoxBase {
             objectName: "NumberBlock"
             Layout.fillWidth: true
             Layout.minimumHeight: Theme.compact - 4
+            // The layout's share is what is left beside the label, whatever the text's own width.
+            Layout.preferredWidth: 0
             text: box.Number ? box.Number.NumberString : ""
             readOnly: true
             selectByMouse: true
             persistentSelection: true
-            wrapMode: TextEdit.WrapAnywhere
+            // Lines break between digit groups only.
+            wrapMode: TextEdit.Wrap
             horizontalAlignment: TextEdit.AlignRight
             verticalAlignment: TextEdit.AlignVCenter
             font.family: Theme.monoFamily
@@ -155,6 +163,10 @@ NumberBoxBase {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             onSelectedTextChanged: if (selectedText.length > 0) box.NumberBlock_SelectionChanged()
+            function arrange() { NumberLayout.Arrange(textDocument, width - leftPadding - rightPadding, 0) }
+            onTextChanged: arrange()
+            onWidthChanged: arrange()
+            onFontChanged: arrange()
 
             // The box's own clipboard keys while its text has the focus: a selected part copies
             // just that part, otherwise the whole number in the box's radix.

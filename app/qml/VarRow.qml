@@ -45,26 +45,38 @@ Rectangle {
             font.family: Theme.monoFamily
             elide: Text.ElideRight
         }
-        Label {
+        // The whole value, over more lines when it must, breaking between groups of four digits.
+        TextEdit {
             id: valueLabel
             objectName: "VarValue"
             Layout.fillWidth: true
             Layout.preferredWidth: 2
             Layout.fillHeight: true
             text: row.item ? row.item.VarValue : ""
+            readOnly: true
+            activeFocusOnPress: false
             font.family: Theme.monoFamily
+            font.pixelSize: Theme.fontSize
+            color: Theme.palette.text
+            wrapMode: TextEdit.Wrap
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignRight
-            elide: Text.ElideLeft
-            ToolTip.visible: valueHover.hovered && truncated
-            ToolTip.text: text
-            HoverHandler { id: valueHover }
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            function arrange() { NumberLayout.Arrange(textDocument, width - leftPadding - rightPadding, 4) }
+            onTextChanged: arrange()
+            onWidthChanged: arrange()
+            onFontChanged: arrange()
 
-            NumberDrag {
-                id: valueDrag
-                kind: "variable"
-                varItem: row.item
-                label: valueLabel.text
+            // Above the text, which would otherwise take the press a drag starts with.
+            Item {
+                anchors.fill: parent
+                NumberDrag {
+                    id: valueDrag
+                    kind: "variable"
+                    varItem: row.item
+                    label: valueLabel.text
+                }
             }
         }
         ToolButton {

@@ -110,7 +110,7 @@ Item {
                 Accessible.name: qsTr("Variable name")
                 onTextChanged: page.textBoxVarName_TextChanged(text)
             }
-            TextField {
+            ExpressionField {
                 id: textboxVarValue
                 objectName: "TextboxVarValue"
                 Layout.fillWidth: true
@@ -118,8 +118,6 @@ Item {
                 Layout.preferredHeight: Theme.touch
                 placeholderText: qsTr("Value, e.g. nb1 + 1")
                 font.family: Theme.monoFamily
-                selectByMouse: true
-                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 Accessible.name: qsTr("Variable value")
                 onTextChanged: page.textBoxVarValue_TextChanged(text)
                 onAccepted: if (buttonVars.enabled) page.buttonVars_Click()

@@ -3,6 +3,7 @@
 // singleton (module RadixTest) for what QML cannot reach: the clipboard and the environment.
 #include "App.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -25,6 +26,25 @@ public:
         QGuiApplication::clipboard()->setMimeData(data);
     }
     Q_INVOKABLE QString environment(const QString& name) const { return qEnvironmentVariable(qPrintable(name)); }
+    // Runs the accessibility action `action` ("Press", "Toggle", ...) of `item` as a screen reader
+    // would, through the item's accessibility interface; false when it does not offer the action.
+    Q_INVOKABLE bool accessibleAction(QObject* item, const QString& action)
+    {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
+        QAccessibleActionInterface* actions = iface ? iface->actionInterface() : nullptr;
+        if (actions == nullptr || !actions->actionNames().contains(action)) return false;
+        actions->doAction(action);
+        return true;
+    }
+    // What the accessibility interface of `item` tells a screen reader: its checked state and its
+    // description.
+    Q_INVOKABLE QVariantMap accessibleState(QObject* item)
+    {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
+        if (iface == nullptr) return {};
+        return {{QStringLiteral("checked"), bool(iface->state().checked)},
+                {QStringLiteral("description"), iface->text(QAccessible::Description)}};
+    }
 };
 
 class Setup : public QObject {

@@ -3,6 +3,7 @@
 import QtQuick
 import QtTest
 import Radix
+import RadixTest
 
 AppTestCase {
     name: "Bits"
@@ -125,5 +126,65 @@ AppTestCase {
         compare(control("ButtonNumberSigned").text, "UINT")
         compare(text(2), "128")
         verify(!number(2).NegEnabled)
+    }
+    // The relative luminance of a colour (sRGB, as contrast ratios are computed).
+    function luminance(c) {
+        const lin = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+    }
+
+    // The contrast of a bit button's digit: between the middle of its left edge strip (its fill)
+    // and the pixels of its text, as drawn in `image`.
+    function digitContrast(image, button) {
+        const o = button.mapToItem(window.contentItem, 0, 0)
+        const bg = luminance(image.pixel(Math.round(o.x + 4), Math.round(o.y + button.height / 2)))
+        const t = button.contentItem.mapToItem(window.contentItem, 0, 0)
+        let best = 1
+        for (let y = Math.ceil(t.y); y < t.y + button.contentItem.height - 1; ++y) {
+            for (let x = Math.ceil(t.x); x < t.x + button.contentItem.width - 1; ++x) {
+                const l = luminance(image.pixel(x, y))
+                best = Math.max(best, (Math.max(l, bg) + 0.05) / (Math.min(l, bg) + 0.05))
+            }
+        }
+        return best
+    }
+
+    // At 8 bits the pads of bytes 1 to 7 are disabled: in light and in dark colours their bits are
+    // drawn faded, unlike the live zero bits beside them, which stay readable; a screen reader
+    // hears them as disabled and why.
+    function test_disabled_bits_look_and_say_disabled() {
+        for (let i = 0; i < 3; ++i) click(control("ButtonNumberSize"))
+        compare(NumberTypeViewer.Size, "8")
+        showPage(1)
+        const live = bitButton(7, 0)
+        const dead = bitButton(6, 0)
+        verify(live.enabled && !dead.enabled)
+        compare(live.text, "0")
+        compare(dead.text, "0")
+        // (Qt 6.4 does not pass an item's disabled state on to screen readers: the description says it.)
+        compare(TestSupport.accessibleState(live).description, "clear")
+        compare(TestSupport.accessibleState(dead).description, "outside the 8-bit width")
+        compare(TestSupport.accessibleState(pad(6)).description, "outside the 8-bit width")
+        compare(TestSupport.accessibleState(pad(7)).description, "")
+
+        const p = window.palette
+        const roles = ["window", "windowText", "base", "text", "button", "buttonText", "highlight", "highlightedText"]
+        const light = roles.map(r => p[r])
+        const dark = ["#2b2b2b", "#e8e8e8", "#1e1e1e", "#e8e8e8", "#3a3a3a", "#e8e8e8", "#3d7edb", "#ffffff"]
+        try {
+            for (const isDark of [false, true]) {
+                if (isDark) roles.forEach((r, i) => p[r] = dark[i])
+                waitForRendering(window.contentItem)
+                const image = grabImage(window.contentItem)
+                const liveContrast = digitContrast(image, live)
+                const deadContrast = digitContrast(image, dead)
+                const what = isDark ? " (dark)" : " (light)"
+                verify(liveContrast >= 4.5, "live bit contrast " + liveContrast.toFixed(2) + what)
+                verify(deadContrast < 3, "disabled bit contrast " + deadContrast.toFixed(2) + what)
+                verify(liveContrast >= 2 * deadContrast, "disabled bits stand apart" + what)
+            }
+        } finally {
+            roles.forEach((r, i) => p[r] = light[i])
+        }
     }
 }

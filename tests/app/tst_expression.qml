@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Radix
+import RadixTest
 
 Item {
     id: root
@@ -174,6 +175,44 @@ Item {
             compare(results()[1], "85")
             box.Number.Clear()
             compare(results()[1], "1")
+        }
+
+        // Past the 32,767 characters a text field takes by default, a pasted or set expression is
+        // kept and evaluated whole. A paste past the box's own limit is refused, visibly, and
+        // leaves the expression as it was.
+        function test_long_expression_is_not_cut() {
+            combo.currentIndex = 4
+            const text = "1+".repeat(20000) + "1"
+            TestSupport.setClipboardText(text)
+            expression.forceActiveFocus()
+            expression.selectAll()
+            expression.paste()
+            compare(expression.text.length, text.length)
+            compare(results()[1], "20001")
+            expression.text = ""
+            expression.text = text + "+1"
+            compare(expression.text.length, text.length + 2)
+            compare(results()[1], "20002")
+
+            verify(expression.longest >= 100000)
+            const tooLong = "1+".repeat(expression.longest / 2) + "1"
+            TestSupport.setClipboardText(tooLong)
+            expression.cursorPosition = expression.length
+            expression.paste()
+            compare(expression.text, text + "+1", "the expression is as it was")
+            compare(results()[1], "20002")
+            verify(expression.refused && expression.ToolTip.visible, "the refusal is shown")
+            verify(expression.ToolTip.text.indexOf(expression.longest.toLocaleString(Qt.locale(), "f", 0)) >= 0)
+            compare(expression.Accessible.description, expression.ToolTip.text)
+            expression.text = ""
+            verify(!expression.refused)
+            // Set whole, a text past the limit is refused too.
+            expression.text = tooLong
+            compare(expression.text, "")
+            verify(expression.refused)
+            keyClick("2")
+            verify(!expression.refused, "the next edit clears the refusal")
+            compare(expression.text, "2")
         }
 
         function test_typing_on_the_page_leaves_the_boxes_alone() {

@@ -91,6 +91,21 @@ Item {
             findChild(expPage, "TextBoxExpression").text = ""
         }
 
+        // A value past the 32,767 characters a text field takes by default is kept whole.
+        function test_long_value_is_not_cut() {
+            typeInto(nameBox, "long")
+            const text = "1+".repeat(20000) + "1"
+            valueBox.text = text
+            compare(valueBox.text.length, text.length)
+            verify(button.enabled)
+            mouseClick(button)
+            compare(rowTexts(), ["$long=0x4E21"]) // 20001
+            // Past the box's own limit the value is refused, and says so.
+            valueBox.text = "1+".repeat(valueBox.longest / 2) + "1"
+            compare(valueBox.text, "")
+            verify(valueBox.refused && valueBox.ToolTip.visible)
+        }
+
         function test_add_trims_the_name_and_clears_the_editor() {
             typeInto(nameBox, "  a ")
             compare(button.enabled, false)

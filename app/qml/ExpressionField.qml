@@ -1,0 +1,43 @@
+// A text field for an expression: the expression box and the variables' value box. It takes texts
+// far longer than a text field's default 32,767 characters; a change past `longest` (a paste, a
+// drop, a text set whole) is refused, visibly, because every keystroke lays the whole line out
+// again and typing in a longer one would crawl.
+import QtQuick
+import QtQuick.Controls
+
+TextField {
+    id: field
+
+    readonly property int longest: 131072
+    // The last insertion was refused for its length; cleared by the next edit.
+    property bool refused: false
+    // The text before the latest change, to go back to; shared with the field's, not copied.
+    property string kept: ""
+    property bool restoring: false
+
+    // One more than is kept, so that a text cut at the limit shows that it was too long.
+    maximumLength: longest + 1
+    selectByMouse: true
+    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+    Accessible.description: refused ? ToolTip.text : ""
+    ToolTip.visible: refused
+    ToolTip.timeout: 8000
+    ToolTip.text: qsTr("Not taken: an expression holds at most %1 characters.").arg(longest.toLocaleString(Qt.locale(), "f", 0))
+
+    onTextChanged: {
+        if (restoring)
+            return
+        if (length <= longest) {
+            refused = false
+            kept = text
+            return
+        }
+        // Back to the text before the change, the caret where the insertion began.
+        restoring = true
+        const at = Math.min(cursorPosition, kept.length)
+        text = kept
+        cursorPosition = at
+        restoring = false
+        refused = true
+    }
+}
