@@ -65,6 +65,7 @@ Item {
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     Accessible.name: qsTr("Expression")
                     onTextChanged: page.textBoxExpression_TextChanged()
+                    FocusFrame { visible: KeyboardFocus.item === textBoxExpression }
 
                     NumberDropArea {
                         anchors.fill: parent
@@ -92,6 +93,7 @@ Item {
                         ToolTip.delay: 600
                         ToolTip.text: qsTr("\"Inherit\" follows the number boxes' type")
                         onCurrentIndexChanged: page.comboBoxExpSize_SelectionChanged()
+                        FocusFrame { visible: comboBoxExpSize.visualFocus }
                     }
                 }
             }
@@ -213,8 +215,13 @@ Item {
                     event.accepted = true
                 }
             }
+            FocusFrame {
+                inset: -2
+                visible: KeyboardFocus.item === valueText
+            }
         }
         ToolButton {
+            id: copyButton
             objectName: "Copy" + row.modelData.name
             Layout.preferredHeight: Theme.compact
             Layout.alignment: Qt.AlignTop
@@ -227,6 +234,7 @@ Item {
             ToolTip.delay: 600
             ToolTip.text: qsTr("Copy the %1 result").arg(row.modelData.spoken.toLowerCase())
             onClicked: row.copyAll()
+            FocusFrame { visible: copyButton.visualFocus }
         }
 
         // Copies the whole text, leaving any selection the user made as it was.

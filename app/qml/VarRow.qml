@@ -29,6 +29,16 @@ Rectangle {
     TapHandler {
         onTapped: row.tapped()
     }
+    // The row is a Tab stop of its own: Space or Enter on it is a tap.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: row.tapped()
+    Keys.onReturnPressed: row.tapped()
+    Keys.onEnterPressed: row.tapped()
+    // The keyboard focus, inside the border that marks the selected row.
+    FocusFrame {
+        inset: 3
+        visible: KeyboardFocus.item === row
+    }
 
     RowLayout {
         id: content
@@ -68,6 +78,7 @@ Rectangle {
             }
         }
         ToolButton {
+            id: deleteButton
             objectName: "ButtonDelete"
             Layout.preferredWidth: Theme.touch
             Layout.preferredHeight: Theme.touch
@@ -78,6 +89,7 @@ Rectangle {
             ToolTip.delay: 600
             ToolTip.text: qsTr("Delete")
             onClicked: row.deleteClicked()
+            FocusFrame { visible: deleteButton.visualFocus }
         }
     }
 

@@ -52,6 +52,15 @@ Item {
         listBoxVars_SelectionChanged(index)
     }
 
+    // An arrow key on a focused row: the row above or below is selected and takes the focus.
+    function stepFromRow(index) {
+        if (index < 0 || index >= listBoxVars.count) return
+        listBoxVars_SelectionChanged(index)
+        listBoxVars.positionViewAtIndex(index, ListView.Contain)
+        const row = listBoxVars.itemAtIndex(index)
+        if (row) row.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     // The delete button of a row; the mark does not move on to the next row.
     function myButtonMoa_Click(item, index) {
         programmatic(() => {
@@ -109,6 +118,7 @@ Item {
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 Accessible.name: qsTr("Variable name")
                 onTextChanged: page.textBoxVarName_TextChanged(text)
+                FocusFrame { visible: KeyboardFocus.item === textboxVarName }
             }
             TextField {
                 id: textboxVarValue
@@ -123,6 +133,7 @@ Item {
                 Accessible.name: qsTr("Variable value")
                 onTextChanged: page.textBoxVarValue_TextChanged(text)
                 onAccepted: if (buttonVars.enabled) page.buttonVars_Click()
+                FocusFrame { visible: KeyboardFocus.item === textboxVarValue }
 
                 NumberDropArea {
                     objectName: "VarValueDropArea"
@@ -141,6 +152,7 @@ Item {
                 focusPolicy: Qt.TabFocus
                 Accessible.name: text
                 onClicked: page.buttonVars_Click()
+                FocusFrame { visible: buttonVars.visualFocus }
             }
         }
 
@@ -163,7 +175,9 @@ Item {
             spacing: Theme.spacing
             currentIndex: -1
             keyNavigationEnabled: false
-            activeFocusOnTab: true
+            // Tab goes to the rows and their buttons; the list itself is no stop, or going back
+            // from its first row would pass it by.
+            activeFocusOnTab: false
             boundsBehavior: Flickable.StopAtBounds
             model: VarViewer.Vars
             Accessible.role: Accessible.List
@@ -180,6 +194,8 @@ Item {
                 item: model.Item
                 selected: ListView.isCurrentItem
                 onTapped: page.gridVarItem_Tapped(index)
+                Keys.onUpPressed: page.stepFromRow(index - 1)
+                Keys.onDownPressed: page.stepFromRow(index + 1)
                 onDeleteClicked: page.myButtonMoa_Click(item, index)
             }
         }
