@@ -63,6 +63,12 @@ TestCase {
         const view = window.pivot.contentItem
         tryVerify(() => !view.moving && Math.abs(view.contentX - view.originX - index * window.pivot.width) < 1,
                   3000, "the swipe to page " + index + " ended")
+        // The pages beside it are off screen, hidden.
+        tryVerify(() => {
+            for (let i = 0; i < window.pivot.count; ++i)
+                if (i !== index && window.pivot.itemAt(i).visible) return false
+            return true
+        }, 3000, "only page " + index + " is shown")
         // The page is created when first shown.
         tryVerify(() => window.pivot.itemAt(index).item !== null)
         waitForItemPolished(window.pivot.itemAt(index).item)
