@@ -136,7 +136,8 @@ TestCase {
                 VarViewer.EditListDate()
             }
         }
-        for (const p of [2, 3, 4]) showPage(p)
+        for (const p of [2, 3, 4])
+            if (window.pivot.itemAt(p).item === null) showPage(p)
         control("TextBoxExpression", window.pivot.itemAt(3).item).text = "nb3 + 1"
     }
 
