@@ -15,6 +15,8 @@ NumberBoxBase {
     // the selected one always shows its radix toggles and buttons.
     property bool compactWhenIdle: false
     readonly property bool compact: compactWhenIdle && !Selected
+    // The keyboard gave the box itself the focus: the focus frame is drawn.
+    readonly property bool keyboardFocus: KeyboardFocus.item === box
     property alias numberBlock: numberBlock
     // The context menu, made when it first opens.
     property Menu menu: null
@@ -82,7 +84,7 @@ NumberBoxBase {
     // The keyboard focus, inside the border that marks the selected box.
     FocusFrame {
         inset: 3
-        visible: KeyboardFocus.item === box
+        visible: box.keyboardFocus
     }
 
     TapHandler {
@@ -108,7 +110,8 @@ NumberBoxBase {
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: box.compact ? 3 : Theme.margin
+        // (A compact box makes room for the focus frame while it has it.)
+        anchors.margins: box.compact && !box.keyboardFocus ? 3 : Theme.margin
         spacing: Theme.spacing
 
         RowLayout {

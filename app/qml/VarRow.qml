@@ -25,15 +25,15 @@ Rectangle {
     Accessible.role: Accessible.ListItem
     Accessible.name: item ? qsTr("Variable %1, %2").arg(item.VarName).arg(item.VarValue) : ""
     Accessible.selected: selected
-
-    TapHandler {
-        onTapped: row.tapped()
-    }
     // The row is a Tab stop of its own: Space or Enter on it is a tap.
     activeFocusOnTab: true
     Keys.onSpacePressed: row.tapped()
     Keys.onReturnPressed: row.tapped()
     Keys.onEnterPressed: row.tapped()
+
+    TapHandler {
+        onTapped: row.tapped()
+    }
     // The keyboard focus, inside the border that marks the selected row.
     FocusFrame {
         inset: 3

@@ -58,6 +58,7 @@ Item {
         listBoxVars_SelectionChanged(index)
         listBoxVars.positionViewAtIndex(index, ListView.Contain)
         const row = listBoxVars.itemAtIndex(index)
+        // (The keyboard moved the focus, so the row draws the focus frame.)
         if (row) row.forceActiveFocus(Qt.TabFocusReason)
     }
 

@@ -213,6 +213,14 @@ AppTestCase {
         verify(close(inner(image, other), Theme.focus), "it has the ring: " + inner(image, other))
         verify(!close(edge(image, selected), Theme.focus) && !close(inner(image, selected), Theme.focus),
                "the selected box without the focus has no ring")
+        // The ring leaves the number's text clear, also on a box drawn compact at this height.
+        verify(other.compact || !other.compactWhenIdle, "box 2 is drawn compact when idle")
+        const frame = visibleFrames(other, [])[0]
+        const ring = frame.mapToItem(root(), 0, 0, frame.width, frame.height)
+        const block = control("NumberBlock", other)
+        const t = block.mapToItem(root(), 0, 0, block.width, block.height)
+        verify(t.x >= ring.x + 3 && t.y >= ring.y + 3 && t.x + t.width <= ring.x + ring.width - 3
+               && t.y + t.height <= ring.y + ring.height - 3, "the text inside the ring: " + JSON.stringify([t, ring]))
     }
 
     function test_hover_draws_no_frame() {
