@@ -50,15 +50,20 @@ AppTestCase {
     function test_tab_goes_round_every_control_in_one_order_data() {
         const rows = []
         for (let page = 0; page < 5; ++page) {
-            rows.push({ tag: "page " + page + " forward", page: page, forward: true })
-            rows.push({ tag: "page " + page + " backward", page: page, forward: false })
+            rows.push({ tag: "page " + page + " forward", page: page, forward: true, wide: false })
+            rows.push({ tag: "page " + page + " backward", page: page, forward: false, wide: false })
+            // The wide layout: the keypad beside the boxes, the header in one row.
+            rows.push({ tag: "page " + page + " wide", page: page, forward: true, wide: true })
         }
         return rows
     }
 
     function test_tab_goes_round_every_control_in_one_order(data) {
         preparePages()
+        window.width = data.wide ? 1000 : startWidth
+        window.height = data.wide ? 700 : startHeight
         showPage(data.page)
+        settle(window.pivot.itemAt(data.page).item)
         const round = tabRound(data.forward)
         // Two more rounds, control by control, the same.
         for (let i = 1; i <= 2 * round.length; ++i) {
@@ -76,6 +81,8 @@ AppTestCase {
         compare(extra.map(describe), [], "stops that are not controls of the shown page")
         compare(round.length, expected.length)
         verify(expected.length > 7, "the page has controls of its own")
+        window.width = startWidth
+        window.height = startHeight
     }
 
     function test_shift_tab_goes_round_the_other_way_data() {
