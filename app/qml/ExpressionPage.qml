@@ -70,6 +70,7 @@ Item {
                         remove(selectionStart, selectionEnd)
                         insert(cursorPosition, MainPage.TrimmedClipboardText())
                     }
+                    FocusFrame { visible: KeyboardFocus.item === textBoxExpression }
 
                     NumberDropArea {
                         anchors.fill: parent
@@ -97,6 +98,7 @@ Item {
                         ToolTip.delay: 600
                         ToolTip.text: qsTr("\"Inherit\" follows the number boxes' type")
                         onCurrentIndexChanged: page.comboBoxExpSize_SelectionChanged()
+                        FocusFrame { visible: comboBoxExpSize.visualFocus }
                     }
                 }
             }
@@ -227,8 +229,13 @@ Item {
                     event.accepted = true
                 }
             }
+            FocusFrame {
+                inset: -2
+                visible: KeyboardFocus.item === valueText
+            }
         }
         ToolButton {
+            id: copyButton
             objectName: "Copy" + row.modelData.name
             Layout.preferredHeight: Theme.compact
             Layout.alignment: Qt.AlignTop
@@ -241,6 +248,7 @@ Item {
             ToolTip.delay: 600
             ToolTip.text: qsTr("Copy the %1 result").arg(row.modelData.spoken.toLowerCase())
             onClicked: row.copyAll()
+            FocusFrame { visible: copyButton.visualFocus }
         }
 
         // Copies the whole text, leaving any selection the user made as it was.

@@ -14,21 +14,44 @@ Item {
         pivot.currentIndex = Math.max(0, Math.min(pivot.count - 1, pivot.currentIndex + step))
     }
 
+    // Acts on a key press as the shortcut it matches would, if that one is on; whether one matched.
+    // For keys that a control claimed before the shortcuts saw them and then left unused.
+    function invokeLive(event) {
+        const modifiers = event.modifiers & ~Qt.KeypadModifier
+        for (let i = 0; i < data.length; ++i) {
+            const shortcut = data[i]
+            if (shortcut.matches !== undefined && shortcut.enabled && shortcut.matches(event.key, modifiers)) {
+                shortcut.invoke()
+                return true
+            }
+        }
+        return false
+    }
+
     component Accelerator: Shortcut {
         required property int key
         property int modifiers: Qt.NoModifier
         context: Qt.WindowShortcut
-        onActivated: MainPage.KeyboardAcceleratorMain_Invoked(key, modifiers)
+        function matches(k, m) { return k === key && m === modifiers }
+        function invoke() { MainPage.KeyboardAcceleratorMain_Invoked(key, modifiers) }
+        onActivated: invoke()
     }
 
     // Page switching, beside swiping and the tabs.
     Shortcut {
         sequences: ["Ctrl+PgDown", "Ctrl+Tab"]
-        onActivated: shortcuts.pageStep(1)
+        function matches(k, m) { return m === Qt.ControlModifier && (k === Qt.Key_PageDown || k === Qt.Key_Tab) }
+        function invoke() { shortcuts.pageStep(1) }
+        onActivated: invoke()
     }
     Shortcut {
         sequences: ["Ctrl+PgUp", "Ctrl+Shift+Tab", "Ctrl+Backtab"]
-        onActivated: shortcuts.pageStep(-1)
+        function matches(k, m) {
+            return (m === Qt.ControlModifier && (k === Qt.Key_PageUp || k === Qt.Key_Backtab))
+                    || (m === (Qt.ControlModifier | Qt.ShiftModifier) && (k === Qt.Key_Tab || k === Qt.Key_Backtab))
+        }
+        function invoke() { shortcuts.pageStep(-1) }
+        onActivated: invoke()
     }
 
     Accelerator { sequence: "Backspace"; key: Qt.Key_Backspace; enabled: GlobalShortCutKeyViewer.IsKeyEnabled }

@@ -2,7 +2,7 @@
 // toggles, a box's own buttons and the bit buttons. The page holds a hundred of them, and the
 // style's button, with its gradient panel and icon label, takes about twice as long to make.
 // Pressed and checked buttons are filled in a stronger shade, a hovered one in a lighter one; the
-// keyboard focus is a frame in the highlight colour.
+// keyboard focus is the focus frame, made the first time the button has it.
 import QtQuick
 import QtQuick.Templates as T
 
@@ -37,7 +37,17 @@ T.Button {
                ? (darkPalette ? Qt.lighter(control.palette.button, 1.45) : Qt.darker(control.palette.button, 1.15))
                : control.enabled && control.hovered ? Qt.lighter(control.palette.button, darkPalette ? 1.15 : 1.05)
                : control.palette.button
-        border.width: control.visualFocus ? 2 : 1
-        border.color: control.visualFocus ? control.palette.highlight : Qt.darker(control.palette.window, 1.45)
+        border.width: 1
+        border.color: Qt.darker(control.palette.window, 1.45)
+    }
+
+    property Item focusFrame: null
+    onVisualFocusChanged: if (visualFocus && !focusFrame) focusFrame = focusFrameComponent.createObject(control)
+
+    Component {
+        id: focusFrameComponent
+        FocusFrame {
+            visible: control.visualFocus
+        }
     }
 }

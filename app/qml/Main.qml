@@ -9,6 +9,8 @@ ApplicationWindow {
 
     property alias pivot: pivot
     property alias currentPage: pivot.currentIndex
+    // Holds the keyboard focus when no control has it: typed characters and keys reach the page.
+    property alias keyRoot: keyRoot
 
     minimumWidth: 296
     minimumHeight: 520
@@ -26,9 +28,42 @@ ApplicationWindow {
             event.accepted = MainPage.CoreWindow_CharacterReceived(event.text)
     }
 
+    // A key that no control used. A read-only text claims the page's accelerators before they are
+    // seen as shortcuts, then leaves them unused: those that are live still act.
+    function keyPressed(event) {
+        characterTyped(event)
+        if (!event.accepted)
+            event.accepted = shortcuts.invokeLive(event)
+    }
+
+    // Scrolls every view around `item` just enough to show it (its top, if it is taller).
+    function reveal(item) {
+        for (let p = item ? item.parent : null; p; p = p.parent) {
+            if (p.flickableDirection === undefined || p.contentHeight <= p.height) continue
+            const r = item.mapToItem(p.contentItem, 0, 0, item.width, item.height)
+            let y = p.contentY
+            if (r.y + r.height > y + p.height) y = r.y + r.height - p.height
+            if (r.y < y) y = r.y
+            y = Math.max(p.originY, Math.min(y, p.originY + p.contentHeight - p.height))
+            if (Math.abs(y - p.contentY) > 0.5) p.contentY = y
+        }
+    }
+
+    // The focus does not stay on a page that is no longer shown, where keys would reach it unseen.
+    function releaseHiddenFocus() {
+        const page = pivot.itemAt(pivot.currentIndex)
+        for (let p = activeFocusItem; p; p = p.parent) {
+            if (p === page) return
+            if (p === pivot) {
+                keyRoot.forceActiveFocus()
+                return
+            }
+        }
+    }
+
     header: PivotHeader {
         id: header
-        Keys.onPressed: event => window.characterTyped(event)
+        Keys.onPressed: event => window.keyPressed(event)
         currentIndex: pivot.currentIndex
         onTabClicked: index => pivot.currentIndex = index
     }
@@ -42,6 +77,10 @@ ApplicationWindow {
         asynchronous: false
         onWantedChanged: if (wanted) active = true
         Component.onCompleted: if (wanted) active = true
+        // Only a page that is on screen, at rest or in a swipe, is visible: the pages beside it
+        // stay out of the Tab order and of what a screen reader reads.
+        visible: SwipeView.view !== null && x < SwipeView.view.contentItem.contentX + SwipeView.view.width
+                 && x + width > SwipeView.view.contentItem.contentX
     }
 
     Binding {
@@ -51,22 +90,36 @@ ApplicationWindow {
     }
 
     KeyboardShortcuts {
+        id: shortcuts
         pivot: pivot
     }
 
-    // Every typed character of the window reaches the page unless a control took it first.
-    FocusScope {
+    Connections {
+        target: KeyboardFocus
+        function onItemChanged() { window.reveal(KeyboardFocus.item) }
+    }
+
+    // Every typed character of the window reaches the page unless a control took it first. (A
+    // plain item, not a focus scope: given the focus, it keeps it rather than passing it on to the
+    // control that had it last.)
+    Item {
         id: keyRoot
         anchors.fill: parent
         focus: true
-        Keys.onPressed: event => window.characterTyped(event)
+        Keys.onPressed: event => window.keyPressed(event)
 
         SwipeView {
             id: pivot
             objectName: "PivotMain"
             anchors.fill: parent
             clip: true
-            onCurrentIndexChanged: MainPage.Pivot_SelectionChanged(currentIndex)
+            // The pages are not a stop of their own: Tab goes to their controls. (The view turns
+            // this on itself, below its focus policy, which already reads "no focus".)
+            activeFocusOnTab: false
+            onCurrentIndexChanged: {
+                MainPage.Pivot_SelectionChanged(currentIndex)
+                window.releaseHiddenFocus()
+            }
 
             PageLoader { objectName: "Page0"; sourceComponent: Component { NumbersPage {} } }
             PageLoader { objectName: "Page1"; sourceComponent: Component { BitsPage {} } }

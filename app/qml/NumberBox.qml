@@ -15,6 +15,8 @@ NumberBoxBase {
     // the selected one always shows its radix toggles and buttons.
     property bool compactWhenIdle: false
     readonly property bool compact: compactWhenIdle && !Selected
+    // The keyboard gave the box itself the focus: the focus frame is drawn.
+    readonly property bool keyboardFocus: KeyboardFocus.item === box
     property alias numberBlock: numberBlock
     // The context menu, made when it first opens.
     property Menu menu: null
@@ -81,8 +83,13 @@ NumberBoxBase {
         anchors.fill: parent
         radius: 4
         color: box.Selected ? Theme.selection : Theme.palette.base
-        border.color: box.activeFocus ? Theme.palette.highlight : box.Selected ? Theme.selectionBorder : Theme.frame
-        border.width: box.Selected || box.activeFocus ? 2 : 1
+        border.color: box.Selected ? Theme.selectionBorder : Theme.frame
+        border.width: box.Selected ? 2 : 1
+    }
+    // The keyboard focus, inside the border that marks the selected box.
+    FocusFrame {
+        inset: 3
+        visible: box.keyboardFocus
     }
 
     TapHandler {
@@ -108,7 +115,8 @@ NumberBoxBase {
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: box.compact ? 3 : Theme.margin
+        // (A compact box makes room for the focus frame while it has it.)
+        anchors.margins: box.compact && !box.keyboardFocus ? 3 : Theme.margin
         spacing: Theme.spacing
 
         RowLayout {
@@ -179,10 +187,6 @@ NumberBoxBase {
                     box.MenuFlyoutItemPaste_Click()
                 } else if (event.matches(StandardKey.SelectAll)) {
                     selectAll()
-                } else if (box.isPageAccelerator(event)) {
-                    // A text control claims editing keys before the page's accelerators see
-                    // them; read-only text has no use for them, so they go on to the page.
-                    MainPage.KeyboardAcceleratorMain_Invoked(event.key, event.modifiers)
                 } else {
                     return
                 }
@@ -228,13 +232,6 @@ NumberBoxBase {
         id: boxDragDrop
         box: box.Model
         z: -1
-    }
-
-    // Whether `event` is one of the page's accelerators that are on at the moment.
-    function isPageAccelerator(event) {
-        if ((event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier) return false
-        if (event.key === Qt.Key_Backspace || event.key === Qt.Key_Escape) return GlobalShortCutKeyViewer.IsKeyEnabled
-        return (event.key >= Qt.Key_F1 && event.key <= Qt.Key_F6) || (event.key >= Qt.Key_F9 && event.key <= Qt.Key_F12)
     }
 
     function openMenu() {

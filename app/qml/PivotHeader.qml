@@ -49,6 +49,7 @@ ToolBar {
                 ToolTip.delay: 600
                 ToolTip.text: qsTr("Signed or unsigned (F5)")
                 onClicked: MainPage.ButtonNumberSigned_Click()
+                FocusFrame { visible: signedButton.visualFocus }
             }
             Button {
                 id: sizeButton
@@ -63,6 +64,7 @@ ToolBar {
                 ToolTip.delay: 600
                 ToolTip.text: qsTr("Width in bits (F6)")
                 onClicked: MainPage.ButtonNumberSize_Click()
+                FocusFrame { visible: sizeButton.visualFocus }
             }
         }
 
@@ -76,6 +78,7 @@ ToolBar {
             Repeater {
                 model: [qsTr("Boxes"), qsTr("Bits"), qsTr("Text"), qsTr("Expr"), qsTr("Vars")]
                 TabButton {
+                    id: tab
                     required property int index
                     required property string modelData
                     objectName: "PivotTab" + index
@@ -84,6 +87,8 @@ ToolBar {
                     leftPadding: 2
                     rightPadding: 2
                     focusPolicy: Qt.TabFocus
+                    // The focused tab above its neighbours, so that they do not cover its frame.
+                    z: visualFocus ? 2 : checked ? 1 : 0
                     Accessible.name: [qsTr("Number boxes"), qsTr("Bit pads"), qsTr("Text converter"),
                                       qsTr("Expression"), qsTr("Variables")][index]
                     // The tab's text is short; its tooltip names the page in full.
@@ -95,6 +100,7 @@ ToolBar {
                     TabDragSwitch {
                         onActivated: header.tabClicked(index)
                     }
+                    FocusFrame { visible: tab.visualFocus }
                 }
             }
         }

@@ -15,6 +15,17 @@ Item {
     property alias bytesBox: bytesBox
     property alias buttonEncoding: buttonEncoding
 
+    // Tab and Shift+Tab leave a text box for the next or previous control, as they do everywhere
+    // else, rather than typing a tab (a tab can still be pasted).
+    function tabOut(box, event) {
+        if ((event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab)
+                || (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)) !== 0)
+            return
+        const forward = event.key === Qt.Key_Tab && (event.modifiers & Qt.ShiftModifier) === 0
+        box.nextItemInFocusChain(forward).forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        event.accepted = true
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
@@ -38,6 +49,7 @@ Item {
                 ToolTip.delay: 600
                 ToolTip.text: qsTr("Code page: web name and number")
                 onCurrentIndexChanged: EncodingConViewer.SelectEncoding(currentIndex)
+                FocusFrame { visible: seledEncoding.visualFocus }
             }
             Label {
                 text: qsTr("Keep")
@@ -55,6 +67,7 @@ Item {
                 ToolTip.delay: 600
                 ToolTip.text: qsTr("Which side is kept when the code page changes")
                 onClicked: EncodingConViewer.ToggleDirection()
+                FocusFrame { visible: buttonEncoding.visualFocus }
             }
         }
 
@@ -82,6 +95,7 @@ Item {
                     background: null
                     Accessible.name: qsTr("Text")
                     onTextChanged: EncodingConViewer.StrText = text
+                    Keys.onPressed: event => page.tabOut(textBox, event)
                 }
             }
             Side {
@@ -103,6 +117,7 @@ Item {
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     Accessible.name: qsTr("Bytes")
                     onTextChanged: EncodingConViewer.StrBytes = text
+                    Keys.onPressed: event => page.tabOut(bytesBox, event)
                 }
             }
         }
@@ -134,6 +149,7 @@ Item {
                 anchors.margins: 1
                 clip: true
             }
+            FocusFrame { visible: side.editor !== null && KeyboardFocus.item === side.editor }
         }
     }
 }

@@ -25,4 +25,8 @@ QtObject {
     readonly property color subtle: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
     readonly property color frame: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.22)
     readonly property color bitOn: dark ? "#3d6fd6" : "#2a66c8"
+    // The keyboard focus frame: a ring in the highlight colour lined with a light one inside, so
+    // that it shows on a filled control too and never reads as a selection's plain border.
+    readonly property color focus: palette.highlight
+    readonly property color focusLining: palette.highlightedText
 }

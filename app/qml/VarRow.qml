@@ -25,9 +25,19 @@ Rectangle {
     Accessible.role: Accessible.ListItem
     Accessible.name: item ? qsTr("Variable %1, %2").arg(item.VarName).arg(item.VarValue) : ""
     Accessible.selected: selected
+    // The row is a Tab stop of its own: Space or Enter on it is a tap.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: row.tapped()
+    Keys.onReturnPressed: row.tapped()
+    Keys.onEnterPressed: row.tapped()
 
     TapHandler {
         onTapped: row.tapped()
+    }
+    // The keyboard focus, inside the border that marks the selected row.
+    FocusFrame {
+        inset: 3
+        visible: KeyboardFocus.item === row
     }
 
     RowLayout {
@@ -80,6 +90,7 @@ Rectangle {
             }
         }
         ToolButton {
+            id: deleteButton
             objectName: "ButtonDelete"
             Layout.preferredWidth: Theme.touch
             Layout.preferredHeight: Theme.touch
@@ -90,6 +101,7 @@ Rectangle {
             ToolTip.delay: 600
             ToolTip.text: qsTr("Delete")
             onClicked: row.deleteClicked()
+            FocusFrame { visible: deleteButton.visualFocus }
         }
     }
 

@@ -52,6 +52,16 @@ Item {
         listBoxVars_SelectionChanged(index)
     }
 
+    // An arrow key on a focused row: the row above or below is selected and takes the focus.
+    function stepFromRow(index) {
+        if (index < 0 || index >= listBoxVars.count) return
+        listBoxVars_SelectionChanged(index)
+        listBoxVars.positionViewAtIndex(index, ListView.Contain)
+        const row = listBoxVars.itemAtIndex(index)
+        // (The keyboard moved the focus, so the row draws the focus frame.)
+        if (row) row.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     // The delete button of a row; the mark does not move on to the next row.
     function myButtonMoa_Click(item, index) {
         programmatic(() => {
@@ -109,6 +119,7 @@ Item {
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 Accessible.name: qsTr("Variable name")
                 onTextChanged: page.textBoxVarName_TextChanged(text)
+                FocusFrame { visible: KeyboardFocus.item === textboxVarName }
             }
             ExpressionField {
                 id: textboxVarValue
@@ -128,6 +139,7 @@ Item {
                     remove(selectionStart, selectionEnd)
                     insert(cursorPosition, MainPage.TrimmedClipboardText())
                 }
+                FocusFrame { visible: KeyboardFocus.item === textboxVarValue }
 
                 NumberDropArea {
                     objectName: "VarValueDropArea"
@@ -146,6 +158,7 @@ Item {
                 focusPolicy: Qt.TabFocus
                 Accessible.name: text
                 onClicked: page.buttonVars_Click()
+                FocusFrame { visible: buttonVars.visualFocus }
             }
         }
 
@@ -168,7 +181,9 @@ Item {
             spacing: Theme.spacing
             currentIndex: -1
             keyNavigationEnabled: false
-            activeFocusOnTab: true
+            // Tab goes to the rows and their buttons; the list itself is no stop, or going back
+            // from its first row would pass it by.
+            activeFocusOnTab: false
             boundsBehavior: Flickable.StopAtBounds
             model: VarViewer.Vars
             Accessible.role: Accessible.List
@@ -185,6 +200,8 @@ Item {
                 item: model.Item
                 selected: ListView.isCurrentItem
                 onTapped: page.gridVarItem_Tapped(index)
+                Keys.onUpPressed: page.stepFromRow(index - 1)
+                Keys.onDownPressed: page.stepFromRow(index + 1)
                 onDeleteClicked: page.myButtonMoa_Click(item, index)
             }
         }

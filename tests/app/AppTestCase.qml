@@ -45,8 +45,15 @@ TestCase {
         }
         MainPage.ListBoxMain_SelectionChanged(2)
         window.requestActivate()
-        // No control keeps the keyboard focus from an earlier test.
-        window.pivot.forceActiveFocus()
+        // No control keeps the keyboard focus from an earlier test (the pivot, a focus scope, would
+        // hand it back to the control it had last).
+        window.keyRoot.forceActiveFocus()
+    }
+
+    // The expression that preparePages gives is taken away again: the next test starts with none.
+    function cleanup() {
+        const expressionPage = window.pivot.itemAt(3).item
+        if (expressionPage) findChild(expressionPage, "TextBoxExpression").text = ""
     }
 
     function showPage(index) {
@@ -56,6 +63,12 @@ TestCase {
         const view = window.pivot.contentItem
         tryVerify(() => !view.moving && Math.abs(view.contentX - view.originX - index * window.pivot.width) < 1,
                   3000, "the swipe to page " + index + " ended")
+        // The pages beside it are off screen, hidden.
+        tryVerify(() => {
+            for (let i = 0; i < window.pivot.count; ++i)
+                if (i !== index && window.pivot.itemAt(i).visible) return false
+            return true
+        }, 3000, "only page " + index + " is shown")
         // The page is created when first shown.
         tryVerify(() => window.pivot.itemAt(index).item !== null)
         waitForItemPolished(window.pivot.itemAt(index).item)
@@ -111,5 +124,58 @@ TestCase {
         const p = item.mapToItem(null, 0, 0)
         return p.x >= -0.5 && p.y >= -0.5 && p.x + item.width <= window.width + 0.5
                && p.y + item.height <= window.height + 0.5
+    }
+
+    // Every control kind on the pages: variables give the list rows with their delete buttons, an
+    // expression enables the copy buttons.
+    function preparePages() {
+        if (VarViewer.Vars.count === 0) {
+            for (const v of [["mask", "0xFF00"], ["step", "16"]]) {
+                VarViewer.VarNameChanged(v[0])
+                VarViewer.VarValueChanged(v[1])
+                VarViewer.EditListDate()
+            }
+        }
+        for (const p of [2, 3, 4])
+            if (window.pivot.itemAt(p).item === null) showPage(p)
+        control("TextBoxExpression", window.pivot.itemAt(3).item).text = "nb3 + 1"
+    }
+
+    function pressTab(forward) {
+        if (forward)
+            keyClick(Qt.Key_Tab)
+        else
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+    }
+
+    // The enabled, visible items under `item` that take the focus by Tab, in tree order.
+    function focusables(item, out) {
+        if (!item.visible || !item.enabled) return out
+        if (item.activeFocusOnTab) out.push(item)
+        for (let i = 0; i < item.children.length; ++i) focusables(item.children[i], out)
+        return out
+    }
+
+    function describe(item) {
+        return item ? (item.objectName || String(item)) + (item.parent && item.parent.objectName ? " in " + item.parent.objectName : "") : "nothing"
+    }
+
+    // Tabs from the page's own resting focus until a control comes round again; the controls of
+    // one full round, from the first one reached.
+    function tabRound(forward) {
+        window.keyRoot.forceActiveFocus()
+        const seen = []
+        for (let i = 0; i < 400; ++i) {
+            pressTab(forward)
+            const item = window.activeFocusItem
+            const at = seen.indexOf(item)
+            if (at >= 0) {
+                compare(at, 0, "the round closes on its first control, not on " + describe(item)
+                        + " after " + seen.slice(0, at).map(describe).join(", "))
+                return seen
+            }
+            seen.push(item)
+        }
+        fail("Tab did not come round within 400 presses")
     }
 }

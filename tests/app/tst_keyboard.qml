@@ -244,4 +244,108 @@ AppTestCase {
         verify(next.visible)
         verify(insideWindow(next))
     }
+
+    // The function keys are live on every page, and Backspace, Escape and the clipboard keys on
+    // the first two: each acts whichever control of the page has the focus, reached by Tab.
+    function test_page_keys_act_from_every_control_data() {
+        return [0, 1, 2, 3, 4].map(page => ({ tag: "page " + page, page: page }))
+    }
+
+    function test_page_keys_act_from_every_control(data) {
+        preparePages()
+        showPage(data.page)
+        const editing = data.page < 2
+        const round = tabRound(true)
+        for (const item of round) {
+            item.forceActiveFocus(Qt.TabFocusReason)
+            const before = MainPage.SelectedIndex
+            keyClick(before === 0 ? Qt.Key_F2 : Qt.Key_F1)
+            verify(MainPage.SelectedIndex !== before, "F1/F2 from " + describe(item))
+            keyClick(Qt.Key_F6)
+            compare(NumberTypeViewer.Size, "32", "F6 from " + describe(item))
+            keyClick(Qt.Key_F5)
+            compare(NumberTypeViewer.Signed, "UINT", "F5 from " + describe(item))
+            keyClick(Qt.Key_F11)
+            verify(boxControl(MainPage.SelectedIndex).Oct, "F11 from " + describe(item))
+            keyClick(Qt.Key_F10)
+            keyClick(Qt.Key_F5)
+            for (let i = 0; i < 3; ++i) keyClick(Qt.Key_F6)
+            compare(NumberTypeViewer.Size, "64")
+            if (editing) {
+                const n = number(MainPage.SelectedIndex)
+                n.Clear()
+                n.AppendNumber(4)
+                n.AppendNumber(2)
+                keyClick(Qt.Key_C, Qt.ControlModifier)
+                compare(TestSupport.clipboardText(), "42", "Ctrl+C from " + describe(item))
+                keyClick(Qt.Key_Backspace)
+                compare(n.NumberString, "4", "Backspace from " + describe(item))
+                keyClick(Qt.Key_Escape)
+                compare(n.NumberString, "0", "Escape from " + describe(item))
+            }
+            verify(window.activeFocusItem === item, "the keys leave the focus on " + describe(item))
+        }
+    }
+
+    // A click on a result gives it the focus; the page's keys still act.
+    function test_keys_act_after_a_click_on_a_result_data() {
+        return ["HEX", "INT", "UINT", "FLOAT", "DOUBLE", "OCT", "BIN"].map(name => ({ tag: name, name: name }))
+    }
+
+    function test_keys_act_after_a_click_on_a_result(data) {
+        preparePages()
+        showPage(3)
+        const result = control("Result" + data.name, window.pivot.itemAt(3).item)
+        click(result)
+        tryVerify(() => result.activeFocus)
+        keyClick(Qt.Key_F1)
+        compare(MainPage.SelectedIndex, 0, "F1")
+        keyClick(Qt.Key_F6)
+        compare(NumberTypeViewer.Size, "32", "F6")
+        keyClick(Qt.Key_F5)
+        compare(NumberTypeViewer.Signed, "UINT", "F5")
+        verify(result.activeFocus)
+        // The page's keys that are off here stay off: Backspace does not reach the boxes.
+        number(0).AppendNumber(7)
+        keyClick(Qt.Key_Backspace)
+        compare(text(0), "7")
+    }
+
+    // The focus leaves a page that is turned away from, so that keys go where the user looks.
+    function test_keys_go_to_the_shown_page_after_the_page_changes() {
+        showPage(3)
+        const field = control("TextBoxExpression", window.pivot.itemAt(3).item)
+        field.text = "1"
+        field.forceActiveFocus()
+        tryVerify(() => field.activeFocus)
+        for (let i = 0; i < 3; ++i) keyClick(Qt.Key_PageUp, Qt.ControlModifier)
+        tryCompare(window.pivot, "currentIndex", 0)
+        verify(!field.activeFocus, "the hidden text box gave up the focus")
+        type("5")
+        compare(text(2), "5", "the digit reached the selected box")
+        compare(field.text, "1", "not the hidden expression")
+        field.text = ""
+    }
+
+    // A variable row reached by Tab: Space edits it, the arrow keys move to the next row.
+    function test_variable_rows_by_keyboard() {
+        preparePages()
+        showPage(4)
+        const page = window.pivot.itemAt(4).item
+        const list = control("ListBoxVars", page)
+        const first = list.itemAtIndex(0)
+        first.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        compare(list.currentIndex, 0)
+        compare(control("TextboxVarName", page).text, "mask")
+        keyClick(Qt.Key_Down)
+        compare(list.currentIndex, 1)
+        compare(control("TextboxVarName", page).text, "step")
+        verify(list.itemAtIndex(1).activeFocus, "the focus moved with the selection")
+        keyClick(Qt.Key_Up)
+        compare(list.currentIndex, 0)
+        verify(first.activeFocus)
+        keyClick(Qt.Key_Up)
+        compare(list.currentIndex, 0)
+    }
 }
