@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "core/NumberCulture.h"
+#include "viewmodels/EncodingConViewer.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -8,7 +9,10 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTimer>
 #include <QUrl>
+
+#include <malloc.h>
 
 namespace Tarnix {
 
@@ -40,6 +44,27 @@ CalcHelper::NumberCulture App::CultureOf(const QLocale& locale)
 App::App(QObject* parent) : QObject(parent)
 {
     PrepareProcess();
+    ReleaseLargeTexts();
+}
+
+void App::ReleaseLargeTexts()
+{
+    // A cleared text leaves its copies in the script engine until it collects them, and glibc keeps
+    // the freed pages of the heap: both are let go shortly after a side stops being large, once the
+    // frame without the old text has been drawn.
+    auto* release = new QTimer(this);
+    release->setSingleShot(true);
+    release->setInterval(500);
+    connect(release, &QTimer::timeout, this, [this] {
+        _engine.collectGarbage();
+        malloc_trim(0);
+    });
+    Viewer::EncodingConViewer& viewer = Viewer::EncodingConViewer::Instance();
+    for (Viewer::EncodingConSide* side : {viewer.TextSide(), viewer.BytesSide()}) {
+        connect(side, &Viewer::EncodingConSide::LargeChanged, release, [side, release] {
+            if (!side->Large()) release->start();
+        });
+    }
 }
 
 void App::PrepareProcess()
