@@ -121,6 +121,7 @@ bool EncodingConSide::PasteIfLarge(qsizetype start, qsizetype end) {
     const QString pasted = clipboard != nullptr ? clipboard->text() : QString();
     if (pasted.isEmpty()) return false;
     const QString now = Value();
+    if (end < start) std::swap(start, end);
     start = std::clamp<qsizetype>(start, 0, now.size());
     end = std::clamp<qsizetype>(end, start, now.size());
     QString text;

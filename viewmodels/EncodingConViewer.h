@@ -63,7 +63,7 @@ public:
     Q_INVOKABLE qsizetype ClipboardLength() const;
     // Replaces characters [start, end) of the side with the clipboard's text as typing would (the
     // other side is recomputed) when the result is too large for a box, so that no box lays the
-    // pasted text out. Positions outside the side are clamped. False, changing nothing, when the
+    // pasted text out. The ends may come in either order; positions outside the side are clamped. False, changing nothing, when the
     // result would fit a box (the box pastes it itself) or the clipboard holds no text.
     Q_INVOKABLE bool PasteIfLarge(qsizetype start, qsizetype end);
 
