@@ -49,6 +49,10 @@ App::App(QObject* parent) : QObject(parent)
 
 void App::ReleaseLargeTexts()
 {
+    // Blocks of a megabyte and more (the strings of a large text) are mapped on their own and go
+    // back to the system when freed, rather than by glibc's rising threshold into a heap that keeps
+    // them.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     // A cleared text leaves its copies in the script engine until it collects them, and glibc keeps
     // the freed pages of the heap: both are let go shortly after a side stops being large, once the
     // frame without the old text has been drawn.

@@ -1,13 +1,16 @@
 // Responsiveness of the text converter page with large texts: starts the application as `radix`
 // does, shows the text page and, for each size of RADIX_PROBE_KB (kilobytes, comma-separated,
-// default "1000,10000"), reports on standard output:
-//   paste_ms        Ctrl+V of a text of that size into the text box, up to the frame that shows it
-//   key_ms          median and worst key-press-to-frame time of keys typed with that text in place
-//                   (into the text box while it edits, else wherever the focus went)
-//   idle_cpu_pct    the process's CPU use while nothing happens, with the focus in each box and on
-//                   every other page
+// default "1000,10000"), pastes a text of that size into the text box twice: once left as the page
+// shows it, once after asking for the editing box despite the size ("edit_anyway"), when the page
+// offers it. It reports on standard output:
+//   paste_ms        Ctrl+V of the text into the text box, up to the frame that shows it
+//   edit_anyway_ms  the click on "Edit anyway", up to the frame that shows the text in the box
+//   key_ms          median and worst key-press-to-frame time of keys typed with the text in place
+//                   (into the box while it edits, else wherever the focus went)
+//   idle_cpu_pct    the process's CPU use while nothing happens, with the focus where the paste
+//                   left it, in the byte side, and on every other page
 //   clear_ms        clearing the text (the page's Clear, or select all and Delete), up to its frame
-//   rss_mb          resident memory at start, with the text, and after it was cleared
+//   rss_mb          resident memory at start, with the text, and a second after it was cleared
 // then quits. bench/app/long-text.sh runs it under a virtual display.
 #include "App.h"
 
