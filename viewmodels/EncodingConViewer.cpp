@@ -87,8 +87,10 @@ bool EncodingConSide::TooLarge(const QString& value) {
 
 void EncodingConSide::Stored(const QString& value) {
     const bool wasLarge = _large;
+    const bool wasEditable = _editable;
     const qsizetype length = value.size();
     _large = TooLarge(value);
+    _editable = !_large || (length <= kEditLimit && !HasLineLongerThan(value, kEditLineLimit));
     QString preview;
     if (_large) {
         qsizetype cut = std::min(length, kPreviewLength);
@@ -101,6 +103,7 @@ void EncodingConSide::Stored(const QString& value) {
     _length = length;
     // The preview first: a page that leaves its box for the preview has the preview to show.
     if (previewChanged) emit PreviewChanged();
+    if (_editable != wasEditable) emit EditableChanged();
     if (_large != wasLarge) emit LargeChanged();
     if (lengthChanged) emit LengthChanged();
 }

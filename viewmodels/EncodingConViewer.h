@@ -36,14 +36,17 @@ class EncodingConSide : public QObject {
     Q_PROPERTY(qsizetype DisplayLimit READ DisplayLimit CONSTANT FINAL)
     Q_PROPERTY(qsizetype LineLimit READ LineLimit CONSTANT FINAL)
     Q_PROPERTY(qsizetype PreviewLength READ PreviewLength CONSTANT FINAL)
-    // The longest side an editing box is still offered for, at the user's request.
-    Q_PROPERTY(qsizetype EditLimit READ EditLimit CONSTANT FINAL)
+    // True while an editing box can still be offered for a large side at the user's request: it
+    // has at most EditLimit characters and no line longer than EditLineLimit (a box re-lays a whole
+    // line out on every keystroke).
+    Q_PROPERTY(bool Editable READ Editable NOTIFY EditableChanged FINAL)
 
 public:
-    static constexpr qsizetype kDisplayLimit = 100'000;
-    static constexpr qsizetype kLineLimit = 20'000;
+    static constexpr qsizetype kDisplayLimit = 25'000;
+    static constexpr qsizetype kLineLimit = 8'000;
     static constexpr qsizetype kPreviewLength = 10'000;
     static constexpr qsizetype kEditLimit = 1'000'000;
+    static constexpr qsizetype kEditLineLimit = 20'000;
 
     EncodingConSide(EncodingConViewer& viewer, bool bytes);
 
@@ -53,7 +56,7 @@ public:
     static qsizetype DisplayLimit() { return kDisplayLimit; }
     static qsizetype LineLimit() { return kLineLimit; }
     static qsizetype PreviewLength() { return kPreviewLength; }
-    static qsizetype EditLimit() { return kEditLimit; }
+    bool Editable() const { return _editable; }
 
     // The whole side, on the clipboard as plain text.
     Q_INVOKABLE void Copy() const;
@@ -74,6 +77,7 @@ signals:
     void LengthChanged();
     void LargeChanged();
     void PreviewChanged();
+    void EditableChanged();
 
 private:
     QString Value() const;
@@ -84,6 +88,7 @@ private:
     bool _bytes;
     qsizetype _length = 0;
     bool _large = false;
+    bool _editable = true;
     QString _preview;
 };
 

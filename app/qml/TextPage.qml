@@ -213,7 +213,7 @@ Item {
                         objectName: "Edit" + side.name
                         text: qsTr("Edit anyway")
                         focusPolicy: Qt.StrongFocus
-                        enabled: side.model !== null && side.model.Length <= side.model.EditLimit
+                        enabled: side.model !== null && side.model.Editable
                         Accessible.name: qsTr("Edit the %1 anyway; typing will be slow").arg(side.title.toLowerCase())
                         ToolTip.visible: hovered
                         ToolTip.delay: 600

@@ -109,6 +109,9 @@ int main(int argc, char* argv[])
         if (const double n = part.toDouble(); n > 0) sizes.push_back(n);
     }
     constexpr int kPresses = 20;
+    // RADIX_PROBE_IDLE_MS: how long the idle CPU is measured with the focus where the paste left it.
+    const char* idleEnv = std::getenv("RADIX_PROBE_IDLE_MS");
+    const int idleMs = idleEnv != nullptr ? std::max(200, std::atoi(idleEnv)) : 2000;
 
     // The probe is a queue of steps; each one calls `next` when it is done.
     std::deque<std::function<void()>> steps;
@@ -222,7 +225,7 @@ int main(int argc, char* argv[])
             std::printf("  rss_mb with_text %.1f\n", ResidentMb());
             next();
         });
-        idle("focus_here", 2000);
+        idle("focus_here", idleMs);
         if (!editAnyway) {
             steps.push_back([&] {
                 if (QQuickItem* bytes = item("TextBoxBytes"); bytes != nullptr && bytes->isVisible())

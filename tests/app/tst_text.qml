@@ -226,6 +226,7 @@ Item {
             compare(note.text.replace(/\D/g, ""), String(big.length + 2))
             verify(item("NoteBytes").visible)
             verify(item("PreviewText").activeFocus)
+            // Too long for a box even at the user's request.
             verify(!item("EditText").enabled)
             // Converting again covers the whole text too.
             selectCodePage(1200)
@@ -272,21 +273,23 @@ Item {
         }
 
         function test_a_byte_string_too_long_for_its_box_previews_while_the_text_edits() {
+            // Three characters of byte string a letter: the text fits its box, its bytes do not.
+            const letters = EncodingConViewer.TextSide.LineLimit / 2
             typeInto(textBox, "x")
-            textBox.insert(1, "y".repeat(9999))
-            compare(EncodingConViewer.StrBytes.length, 29999)
+            textBox.insert(1, "y".repeat(letters - 1))
+            compare(EncodingConViewer.StrBytes.length, 3 * letters - 1)
             verify(textBox.visible && textBox.activeFocus)
             verify(!bytesBox.visible && item("NoteBytes").visible)
             compare(item("PreviewBytes").contentChildren[0].text.slice(0, 8), "78 79 79")
             keyClick(Qt.Key_Backspace)
-            compare(EncodingConViewer.StrBytes.length, 29996)
+            compare(EncodingConViewer.StrBytes.length, 3 * letters - 4)
             textBox.remove(1, textBox.length)
             compare(bytesBox.text, "78")
             verify(bytesBox.visible)
         }
 
         function test_edit_anyway_gives_the_box_the_whole_text() {
-            const text = lines(150000)
+            const text = lines(EncodingConViewer.TextSide.DisplayLimit * 4)
             putOnClipboard(text)
             paste(textBox)
             verify(!textBox.visible)

@@ -376,19 +376,26 @@ QString Lines(qsizetype total, qsizetype lineLength) {
 TEST_F(EncodingConViewerTest, ASideTooLongOrWithTooLongALineIsLargeAndPreviewsItsOpening) {
     const qsizetype display = EncodingConSide::kDisplayLimit;
     const qsizetype line = EncodingConSide::kLineLimit;
+    const qsizetype edit = EncodingConSide::kEditLimit;
+    const qsizetype editLine = EncodingConSide::kEditLineLimit;
     struct Case {
         const char* name;
         QString text;
         bool large;
+        bool editable; // an editing box is still offered
     } cases[] = {
-        {"empty", QString(), false},
-        {"short lines up to the display limit", Lines(display, 80), false},
-        {"short lines past the display limit", Lines(display + 1, 80), true},
-        {"one line at the line limit", QString(line, QLatin1Char('y')), false},
-        {"one line past the line limit", QString(line + 1, QLatin1Char('y')), true},
-        {"lines at the line limit", Lines(display, line), false},
-        {"a long last line after short ones", Lines(1000, 10) + QString(line + 1, QLatin1Char('y')), true},
-        {"a long first line before short ones", QString(line + 1, QLatin1Char('y')) + Lines(1000, 10), true},
+        {"empty", QString(), false, true},
+        {"short lines up to the display limit", Lines(display, 80), false, true},
+        {"short lines past the display limit", Lines(display + 1, 80), true, true},
+        {"one line at the line limit", QString(line, QLatin1Char('y')), false, true},
+        {"one line past the line limit", QString(line + 1, QLatin1Char('y')), true, true},
+        {"lines at the line limit", Lines(display, line), false, true},
+        {"a long last line after short ones", Lines(1000, 10) + QString(line + 1, QLatin1Char('y')), true, true},
+        {"a long first line before short ones", QString(line + 1, QLatin1Char('y')) + Lines(1000, 10), true, true},
+        {"short lines up to the edit limit", Lines(edit, 80), true, true},
+        {"short lines past the edit limit", Lines(edit + 1, 80), true, false},
+        {"one line at the edit line limit", QString(editLine, QLatin1Char('y')), true, true},
+        {"one line past the edit line limit", Lines(1000, 10) + QString(editLine + 1, QLatin1Char('y')), true, false},
     };
     EncodingConSide& side = *vm.TextSide();
     for (const Case& c : cases) {
@@ -396,6 +403,7 @@ TEST_F(EncodingConViewerTest, ASideTooLongOrWithTooLongALineIsLargeAndPreviewsIt
         vm.SetStrText(c.text);
         EXPECT_EQ(side.Length(), c.text.size());
         EXPECT_EQ(side.Large(), c.large);
+        EXPECT_EQ(side.Editable(), c.editable);
         EXPECT_TRUE(side.Preview() == (c.large ? c.text.left(EncodingConSide::kPreviewLength) : QString()));
         // The byte string is one line, three characters a byte.
         EXPECT_EQ(vm.BytesSide()->Large(), vm.StrBytes().size() > line);
@@ -422,8 +430,9 @@ TEST_F(EncodingConViewerTest, SidesChangeBeforeTheViewerRaisesAndLeaveItsNotific
     QObject::connect(&vm, &EncodingConViewer::StrBytesChanged, &vm, [&order] { order << QStringLiteral("StrBytes"); });
     QObject::connect(&vm, &EncodingConViewer::StrTextChanged, &vm, [&order] { order << QStringLiteral("StrText"); });
 
-    // 10,000 letters are 29,999 characters of byte string: only the byte side is too large.
-    vm.SetStrText(QString(10'000, QLatin1Char('A')));
+    // Three characters of byte string a letter: only the byte side is too large.
+    vm.SetStrText(QString(EncodingConSide::kLineLimit / 2, QLatin1Char('A')));
+    ASSERT_FALSE(vm.TextSide()->Large());
     EXPECT_EQ(rec.Take(), kBytes);
     EXPECT_EQ(order, QStringList({"bytes.Large", "StrBytes"}));
     order.clear();
