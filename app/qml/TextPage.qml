@@ -134,7 +134,8 @@ Item {
         // The user asked for the box despite the size; a side that is no longer large forgets it.
         property bool editAnyway: false
         readonly property bool large: model !== null && model.Large
-        readonly property bool editing: !large || editAnyway
+        // A recomputed text past what a box can take goes to the preview even then.
+        readonly property bool editing: !large || (editAnyway && model.Editable)
         default property alias content: scroll.contentData
         spacing: 2
 
