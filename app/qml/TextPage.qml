@@ -88,7 +88,7 @@ Item {
                     background: null
                     Accessible.name: qsTr("Text")
                     Keys.onPressed: event => textSide.pasteLarge(event)
-                    onTextChanged: if (textSide.editing) EncodingConViewer.StrText = text
+                    onTextChanged: if (textSide.editing) textSide.typed(text)
                 }
             }
             Side {
@@ -114,7 +114,7 @@ Item {
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     Accessible.name: qsTr("Bytes")
                     Keys.onPressed: event => bytesSide.pasteLarge(event)
-                    onTextChanged: if (bytesSide.editing) EncodingConViewer.StrBytes = text
+                    onTextChanged: if (bytesSide.editing) bytesSide.typed(text)
                 }
             }
         }
@@ -140,6 +140,20 @@ Item {
         spacing: 2
 
         onLargeChanged: if (!large) editAnyway = false
+
+        // The box's text goes to the view model. A box being typed in stays while a box can take its
+        // text, rather than giving way to the preview under the user's hands.
+        function typed(value) {
+            const asked = side.editAnyway
+            if (side.editor.activeFocus)
+                side.editAnyway = true
+            if (side.name === "Text")
+                EncodingConViewer.StrText = value
+            else
+                EncodingConViewer.StrBytes = value
+            if (!side.large)
+                side.editAnyway = asked && side.large
+        }
 
         // A paste that leaves the side too large for its box goes to the view model whole, and the
         // preview shows the result: the box never lays the pasted text out. A box the user asked for

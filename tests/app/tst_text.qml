@@ -288,6 +288,29 @@ Item {
             verify(bytesBox.visible)
         }
 
+        function test_a_box_being_typed_in_stays_past_the_line_limit() {
+            typeInto(textBox, "x")
+            textBox.insert(1, "y".repeat(EncodingConViewer.TextSide.LineLimit))
+            verify(EncodingConViewer.TextSide.Large)
+            verify(textBox.visible && textBox.activeFocus)
+            verify(!item("NoteText").visible)
+            keyClick("z")
+            compare(EncodingConViewer.StrText.length, EncodingConViewer.TextSide.LineLimit + 2)
+            verify(EncodingConViewer.StrText.endsWith("yyz"))
+            // The byte side, recomputed, is not typed in: it gives way to its preview.
+            verify(!bytesBox.visible && item("NoteBytes").visible)
+            textBox.remove(1, textBox.length)
+            verify(!EncodingConViewer.TextSide.Large)
+            compare(bytesBox.text, "78")
+            // Once the text fits again, a text set from elsewhere that is too large shows as a preview.
+            mouseClick(bytesBox)
+            bytesBox.selectAll()
+            keyClick(Qt.Key_Delete)
+            putOnClipboard("y".repeat(EncodingConViewer.TextSide.LineLimit + 1))
+            paste(textBox)
+            verify(!textBox.visible && item("NoteText").visible)
+        }
+
         function test_edit_anyway_gives_the_box_the_whole_text() {
             const text = lines(EncodingConViewer.TextSide.DisplayLimit * 4)
             putOnClipboard(text)
