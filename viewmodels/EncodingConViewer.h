@@ -42,7 +42,7 @@ class EncodingConSide : public QObject {
     Q_PROPERTY(bool Editable READ Editable NOTIFY EditableChanged FINAL)
 
 public:
-    static constexpr qsizetype kDisplayLimit = 25'000;
+    static constexpr qsizetype kDisplayLimit = 16'000;
     static constexpr qsizetype kLineLimit = 8'000;
     static constexpr qsizetype kPreviewLength = 10'000;
     static constexpr qsizetype kEditLimit = 1'000'000;

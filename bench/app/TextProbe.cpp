@@ -7,8 +7,9 @@
 //   edit_anyway_ms  the click on "Edit anyway", up to the frame that shows the text in the box
 //   key_ms          median and worst key-press-to-frame time of keys typed with the text in place
 //                   (into the box while it edits, else wherever the focus went)
-//   idle_cpu_pct    the process's CPU use while nothing happens, with the focus where the paste
-//                   left it, in the byte side, and on every other page
+//   idle_cpu_pct    the process's CPU use while nothing happens, a second after the last action:
+//                   with the focus where the paste left it (caret moved to the start, in view),
+//                   in the byte side, and on every other page
 //   clear_ms        clearing the text (the page's Clear, or select all and Delete), up to its frame
 //   rss_mb          resident memory at start, with the text, and a second after it was cleared
 // then quits. bench/app/long-text.sh runs it under a virtual display.
@@ -111,7 +112,7 @@ int main(int argc, char* argv[])
     constexpr int kPresses = 20;
     // RADIX_PROBE_IDLE_MS: how long the idle CPU is measured with the focus where the paste left it.
     const char* idleEnv = std::getenv("RADIX_PROBE_IDLE_MS");
-    const int idleMs = idleEnv != nullptr ? std::max(200, std::atoi(idleEnv)) : 2000;
+    const int idleMs = idleEnv != nullptr ? std::max(200, std::atoi(idleEnv)) : 3000;
 
     // The probe is a queue of steps; each one calls `next` when it is done.
     std::deque<std::function<void()>> steps;
@@ -143,7 +144,10 @@ int main(int argc, char* argv[])
     });
 
     auto item = [&](const char* name) { return FindItem(window->contentItem(), name); };
+    // Idle CPU over `ms`, once the work of the last action (and the script engine's collection of
+    // its garbage) has settled.
     auto idle = [&](const char* where, int ms) {
+        steps.push_back([&] { after(1000); });
         steps.push_back([&, where, ms] {
             const double cpu = CpuSeconds();
             const auto wall = Clock::now();
@@ -225,6 +229,11 @@ int main(int argc, char* argv[])
             std::printf("  rss_mb with_text %.1f\n", ResidentMb());
             next();
         });
+        // The caret in view, where its blinking is drawn.
+        steps.push_back([&] {
+            SendKey(window, Qt::Key_Home, Qt::ControlModifier);
+            next();
+        });
         idle("focus_here", idleMs);
         if (!editAnyway) {
             steps.push_back([&] {
@@ -234,7 +243,7 @@ int main(int argc, char* argv[])
                     preview->forceActiveFocus();
                 after(200);
             });
-            idle("bytes_box", 2000);
+            idle("bytes_box", 3000);
             for (int page : {0, 1, 3, 4}) {
                 showPage(page);
                 idle(page == 0 ? "page0" : page == 1 ? "page1" : page == 3 ? "page3" : "page4", 1500);
