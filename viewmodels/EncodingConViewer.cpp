@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 namespace Tarnix::Viewer {
@@ -38,7 +39,11 @@ template <typename Convert>
 QString Converted(const QString& input, Convert convert) {
     if (input.size() < kOwnThreadLength) return convert(input);
     QString result;
-    std::thread([&] { result = convert(input); }).join();
+    try {
+        std::thread([&] { result = convert(input); }).join();
+    } catch (const std::system_error&) {
+        return convert(input); // no thread to be had: converted here, the buffers kept
+    }
     return result;
 }
 

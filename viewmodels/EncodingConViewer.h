@@ -20,9 +20,10 @@ namespace Tarnix::Viewer {
 class EncodingConViewer;
 
 // One side of the converter (the text or the byte string) as its page shows it. An editing box lays
-// out a whole paragraph on every change and repaints all of it for each blink of its caret, so a side
-// longer than DisplayLimit, or with a line longer than LineLimit, is shown as a preview of its opening
-// instead, while the view model keeps the whole text: copy, clear and paste here work on all of it.
+// out a whole paragraph on every change, and every keystroke and blink of its caret costs in
+// proportion to its text, so a side longer than DisplayLimit, or with a line longer than LineLimit,
+// is shown as a preview of its opening instead, while the view model keeps the whole text: copy,
+// clear and paste here work on all of it.
 // These notifications are separate from the viewer's own and are raised as soon as a side is stored,
 // before the viewer raises anything, so that a box never receives a text too large for it.
 class EncodingConSide : public QObject {
