@@ -144,7 +144,6 @@ Item {
         // The box's text goes to the view model. A box being typed in stays while a box can take its
         // text, rather than giving way to the preview under the user's hands.
         function typed(value) {
-            const asked = side.editAnyway
             if (side.editor.activeFocus)
                 side.editAnyway = true
             if (side.name === "Text")
@@ -152,7 +151,7 @@ Item {
             else
                 EncodingConViewer.StrBytes = value
             if (!side.large)
-                side.editAnyway = asked && side.large
+                side.editAnyway = false
         }
 
         // A paste that leaves the side too large for its box goes to the view model whole, and the
