@@ -6,7 +6,8 @@
 //   paste_ms        Ctrl+V of the text into the text box, up to the frame that shows it
 //   edit_anyway_ms  the click on "Edit anyway", up to the frame that shows the text in the box
 //   key_ms          median and worst key-press-to-frame time of keys typed with the text in place
-//                   (into the box while it edits, else wherever the focus went)
+//                   (into the box while it edits, else wherever the focus went), and the length of
+//                   the text after them (one more letter when they reached it)
 //   idle_cpu_pct    the process's CPU use while nothing happens, a second after the last action:
 //                   with the focus where the paste left it (caret moved to the start, in view),
 //                   in the byte side, and on every other page
@@ -14,6 +15,7 @@
 //   rss_mb          resident memory at start, with the text, and a second after it was cleared
 // then quits. bench/app/long-text.sh runs it under a virtual display.
 #include "App.h"
+#include "viewmodels/EncodingConViewer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -109,7 +111,8 @@ int main(int argc, char* argv[])
     for (const QString& part : QString::fromLatin1(kb != nullptr ? kb : "1000,10000").split(QLatin1Char(','))) {
         if (const double n = part.toDouble(); n > 0) sizes.push_back(n);
     }
-    constexpr int kPresses = 20;
+    // Odd: letters and Backspace alternate, so the text ends one letter longer when the keys reached it.
+    constexpr int kPresses = 21;
     // RADIX_PROBE_IDLE_MS: how long the idle CPU is measured with the focus where the paste left it.
     const char* idleEnv = std::getenv("RADIX_PROBE_IDLE_MS");
     const int idleMs = idleEnv != nullptr ? std::max(200, std::atoi(idleEnv)) : 3000;
@@ -185,6 +188,8 @@ int main(int argc, char* argv[])
                     std::sort(times->begin(), times->end());
                     std::printf("  %s median %.2f worst %.2f over %zu presses\n", name, (*times)[times->size() / 2],
                                 times->back(), times->size());
+                    std::printf("  text_chars_after_keys %lld\n",
+                                static_cast<long long>(Tarnix::Viewer::EncodingConViewer::Instance().StrText().size()));
                     after(300);
                 });
             };
