@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "core/NumberCulture.h"
+#include "viewmodels/EncodingConViewer.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -8,7 +9,10 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTimer>
 #include <QUrl>
+
+#include <malloc.h>
 
 namespace Tarnix {
 
@@ -51,6 +55,31 @@ CalcHelper::NumberCulture App::CultureOf(const QLocale& locale)
 App::App(QObject* parent) : QObject(parent)
 {
     PrepareProcess();
+    ReleaseLargeTexts();
+}
+
+void App::ReleaseLargeTexts()
+{
+    // Blocks of a megabyte and more (the strings of a large text) are mapped on their own and go
+    // back to the system when freed, rather than by glibc's rising threshold into a heap that keeps
+    // them.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // A cleared text leaves its copies in the script engine until it collects them, and glibc keeps
+    // the freed pages of the heap: both are let go shortly after a side stops being large, once the
+    // frame without the old text has been drawn.
+    auto* release = new QTimer(this);
+    release->setSingleShot(true);
+    release->setInterval(500);
+    connect(release, &QTimer::timeout, this, [this] {
+        _engine.collectGarbage();
+        malloc_trim(0);
+    });
+    Viewer::EncodingConViewer& viewer = Viewer::EncodingConViewer::Instance();
+    for (Viewer::EncodingConSide* side : {viewer.TextSide(), viewer.BytesSide()}) {
+        connect(side, &Viewer::EncodingConSide::LargeChanged, release, [side, release] {
+            if (!side->Large()) release->start();
+        });
+    }
 }
 
 void App::PrepareProcess()

@@ -35,6 +35,9 @@ public:
     static QString NavigationFailedMessage();
 
 private:
+    // Gives the memory of a large text back once the converter no longer holds one.
+    void ReleaseLargeTexts();
+
     QQmlApplicationEngine _engine;
     bool _launched = false;
 };

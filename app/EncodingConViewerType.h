@@ -1,5 +1,5 @@
 #pragma once
-// The text converter's view model as QML sees it: the one instance, owned by C++.
+// The text converter's view model as QML sees it: the one instance, owned by C++, and its sides.
 #include "viewmodels/EncodingConViewer.h"
 
 #include <QJSEngine>
@@ -20,6 +20,13 @@ public:
         QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
         return instance;
     }
+};
+
+// A side of the converter, reached through the viewer's TextSide and BytesSide.
+struct EncodingConSideForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::EncodingConSide)
+    QML_ANONYMOUS
 };
 
 } // namespace Tarnix::Qml

@@ -3,7 +3,13 @@
 #include "encoding/EncodingNameConverter.h"
 #include "encoding/Utils.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <algorithm>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 namespace Tarnix::Viewer {
 
@@ -25,6 +31,22 @@ std::u16string_view View(const QString& s) {
     return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
 }
 
+// The conversions keep per-thread buffers that grow to the longest text converted and are never
+// given back: a text this long is converted on a thread of its own, whose buffers go with it.
+constexpr qsizetype kOwnThreadLength = 1'000'000;
+
+template <typename Convert>
+QString Converted(const QString& input, Convert convert) {
+    if (input.size() < kOwnThreadLength) return convert(input);
+    QString result;
+    try {
+        std::thread([&] { result = convert(input); }).join();
+    } catch (const std::system_error&) {
+        return convert(input); // no thread to be had: converted here, the buffers kept
+    }
+    return result;
+}
+
 } // namespace
 
 class EncodingConViewer::Recomputing {
@@ -37,6 +59,86 @@ public:
 private:
     bool _was;
 };
+
+EncodingConSide::EncodingConSide(EncodingConViewer& viewer, bool bytes) : _viewer(viewer), _bytes(bytes) {}
+
+QString EncodingConSide::Value() const { return _bytes ? _viewer.StrBytes() : _viewer.StrText(); }
+
+void EncodingConSide::Set(const QString& value) {
+    if (_bytes)
+        _viewer.SetStrBytes(value);
+    else
+        _viewer.SetStrText(value);
+}
+
+namespace {
+
+// True when `text` has a line (a run between line feeds) longer than `limit` characters.
+bool HasLineLongerThan(QStringView text, qsizetype limit) {
+    qsizetype start = 0;
+    while (text.size() - start > limit) {
+        const qsizetype feed = text.indexOf(u'\n', start);
+        if (feed < 0 || feed - start > limit) return true;
+        start = feed + 1;
+    }
+    return false;
+}
+
+} // namespace
+
+bool EncodingConSide::TooLarge(const QString& value) {
+    return value.size() > kDisplayLimit || HasLineLongerThan(value, kLineLimit);
+}
+
+void EncodingConSide::Stored(const QString& value) {
+    const bool wasLarge = _large;
+    const bool wasEditable = _editable;
+    const qsizetype length = value.size();
+    _large = TooLarge(value);
+    _editable = !_large || (length <= kEditLimit && !HasLineLongerThan(value, kEditLineLimit));
+    QString preview;
+    if (_large) {
+        qsizetype cut = std::min(length, kPreviewLength);
+        if (cut < length && value[cut].isLowSurrogate()) --cut;
+        preview = value.left(cut);
+    }
+    const bool previewChanged = preview != _preview;
+    _preview = std::move(preview);
+    const bool lengthChanged = length != _length;
+    _length = length;
+    // The preview first: a page that leaves its box for the preview has the preview to show.
+    if (previewChanged) emit PreviewChanged();
+    if (_editable != wasEditable) emit EditableChanged();
+    if (_large != wasLarge) emit LargeChanged();
+    if (lengthChanged) emit LengthChanged();
+}
+
+void EncodingConSide::Copy() const {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(Value());
+}
+
+void EncodingConSide::Clear() { Set(QString()); }
+
+qsizetype EncodingConSide::ClipboardLength() const {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard != nullptr ? clipboard->text().size() : 0;
+}
+
+bool EncodingConSide::PasteIfLarge(qsizetype start, qsizetype end) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString pasted = clipboard != nullptr ? clipboard->text() : QString();
+    if (pasted.isEmpty()) return false;
+    const QString now = Value();
+    if (end < start) std::swap(start, end);
+    start = std::clamp<qsizetype>(start, 0, now.size());
+    end = std::clamp<qsizetype>(end, start, now.size());
+    QString text;
+    text.reserve(now.size() - (end - start) + pasted.size());
+    text.append(QStringView(now).first(start)).append(pasted).append(QStringView(now).sliced(end));
+    if (!TooLarge(text)) return false;
+    Set(text);
+    return true;
+}
 
 EncodingConViewer& EncodingConViewer::Instance() {
     static EncodingConViewer* const instance = new EncodingConViewer();
@@ -70,6 +172,14 @@ int EncodingConViewer::EncodingIndex() const {
 }
 
 QString EncodingConViewer::StringEncoding(const QString& text) {
+    return Converted(text, [](const QString& t) { return StringEncodingHere(t); });
+}
+
+QString EncodingConViewer::BytesStringEncoding(const QString& bytes) {
+    return Converted(bytes, [](const QString& b) { return BytesStringEncodingHere(b); });
+}
+
+QString EncodingConViewer::StringEncodingHere(const QString& text) {
     const Encoding* e = CurrentEncoding();
     if (e == nullptr || text.isEmpty()) return {};
     // Written straight into the result: the only allocation of a keystroke.
@@ -80,7 +190,7 @@ QString EncodingConViewer::StringEncoding(const QString& text) {
     return result;
 }
 
-QString EncodingConViewer::BytesStringEncoding(const QString& bytes) {
+QString EncodingConViewer::BytesStringEncodingHere(const QString& bytes) {
     const Encoding* e = CurrentEncoding();
     if (e == nullptr || bytes.isEmpty()) return {};
     const std::u16string_view text = Utils::DecodedText(*e, View(bytes));
@@ -90,6 +200,7 @@ QString EncodingConViewer::BytesStringEncoding(const QString& bytes) {
 void EncodingConViewer::SetStrText(const QString& value) {
     if (value == _strT) return;
     _strT = value;
+    _textSide.Stored(_strT);
     if (s_updateOther) {
         // The user typed the text and its box shows it already: only the bytes are raised.
         Recomputing guard;
@@ -102,6 +213,7 @@ void EncodingConViewer::SetStrText(const QString& value) {
 void EncodingConViewer::SetStrBytes(const QString& value) {
     if (value == _strB) return;
     _strB = value;
+    _bytesSide.Stored(_strB);
     if (s_updateOther) {
         Recomputing guard;
         SetStrText(BytesStringEncoding(value));

@@ -17,6 +17,82 @@
 
 namespace Tarnix::Viewer {
 
+class EncodingConViewer;
+
+// One side of the converter (the text or the byte string) as its page shows it. An editing box lays
+// out a whole paragraph on every change, and every keystroke and blink of its caret costs in
+// proportion to its text, so a side longer than DisplayLimit, or with a line longer than LineLimit,
+// is shown as a preview of its opening instead, while the view model keeps the whole text: copy,
+// clear and paste here work on all of it.
+// These notifications are separate from the viewer's own and are raised as soon as a side is stored,
+// before the viewer raises anything, so that a box never receives a text too large for it.
+class EncodingConSide : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qsizetype Length READ Length NOTIFY LengthChanged FINAL)
+    // True while the side is longer than DisplayLimit or has a line longer than LineLimit.
+    Q_PROPERTY(bool Large READ Large NOTIFY LargeChanged FINAL)
+    // The first PreviewLength characters of a large side (never splitting a surrogate pair); empty
+    // while the side is not large.
+    Q_PROPERTY(QString Preview READ Preview NOTIFY PreviewChanged FINAL)
+    Q_PROPERTY(qsizetype DisplayLimit READ DisplayLimit CONSTANT FINAL)
+    Q_PROPERTY(qsizetype LineLimit READ LineLimit CONSTANT FINAL)
+    Q_PROPERTY(qsizetype PreviewLength READ PreviewLength CONSTANT FINAL)
+    // True while an editing box can still be offered for a large side at the user's request: it
+    // has at most EditLimit characters and no line longer than EditLineLimit (a box re-lays a whole
+    // line out on every keystroke).
+    Q_PROPERTY(bool Editable READ Editable NOTIFY EditableChanged FINAL)
+
+public:
+    static constexpr qsizetype kDisplayLimit = 16'000;
+    static constexpr qsizetype kLineLimit = 8'000;
+    static constexpr qsizetype kPreviewLength = 10'000;
+    static constexpr qsizetype kEditLimit = 1'000'000;
+    static constexpr qsizetype kEditLineLimit = 20'000;
+
+    EncodingConSide(EncodingConViewer& viewer, bool bytes);
+
+    qsizetype Length() const { return _length; }
+    bool Large() const { return _large; }
+    QString Preview() const { return _preview; }
+    static qsizetype DisplayLimit() { return kDisplayLimit; }
+    static qsizetype LineLimit() { return kLineLimit; }
+    static qsizetype PreviewLength() { return kPreviewLength; }
+    bool Editable() const { return _editable; }
+
+    // The whole side, on the clipboard as plain text.
+    Q_INVOKABLE void Copy() const;
+    // Sets the side to the empty text as typing would: the other side is recomputed.
+    Q_INVOKABLE void Clear();
+    // The length of the clipboard's text, 0 when it holds none.
+    Q_INVOKABLE qsizetype ClipboardLength() const;
+    // Replaces characters [start, end) of the side with the clipboard's text as typing would (the
+    // other side is recomputed) when the result is too large for a box, so that no box lays the
+    // pasted text out. The ends may come in either order; positions outside the side are clamped. False, changing nothing, when the
+    // result would fit a box (the box pastes it itself) or the clipboard holds no text.
+    Q_INVOKABLE bool PasteIfLarge(qsizetype start, qsizetype end);
+
+    // Called by the viewer whenever the side's value was stored.
+    void Stored(const QString& value);
+
+signals:
+    void LengthChanged();
+    void LargeChanged();
+    void PreviewChanged();
+    void EditableChanged();
+
+private:
+    QString Value() const;
+    void Set(const QString& value);
+    static bool TooLarge(const QString& value);
+
+    EncodingConViewer& _viewer;
+    bool _bytes;
+    qsizetype _length = 0;
+    bool _large = false;
+    bool _editable = true;
+    QString _preview;
+};
+
 class EncodingConViewer : public ViewModelBase {
     Q_OBJECT
     Q_PROPERTY(QString StrText READ StrText WRITE SetStrText NOTIFY StrTextChanged FINAL)
@@ -30,6 +106,9 @@ class EncodingConViewer : public ViewModelBase {
     // The same list as web names alone, and as code page numbers.
     Q_PROPERTY(QStringList EncodingWebNames READ EncodingWebNames CONSTANT FINAL)
     Q_PROPERTY(QList<int> EncodingCodePages READ EncodingCodePages CONSTANT FINAL)
+    // The two sides as the page shows them; see EncodingConSide.
+    Q_PROPERTY(Tarnix::Viewer::EncodingConSide* TextSide READ TextSide CONSTANT FINAL)
+    Q_PROPERTY(Tarnix::Viewer::EncodingConSide* BytesSide READ BytesSide CONSTANT FINAL)
 
 public:
     // The one instance, created on first use and kept for the life of the process.
@@ -53,6 +132,8 @@ public:
     QStringList EncodingItems() const { return _items; }
     QStringList EncodingWebNames() const { return _webNames; }
     QList<int> EncodingCodePages() const { return _codePages; }
+    EncodingConSide* TextSide() { return &_textSide; }
+    EncodingConSide* BytesSide() { return &_bytesSide; }
     // The list index of the current encoding, -1 when none is offered.
     Q_INVOKABLE int EncodingIndex() const;
 
@@ -81,6 +162,10 @@ private:
     // Sets UpdateOther false for the life of the guard.
     class Recomputing;
 
+    // The conversions on the calling thread.
+    static QString StringEncodingHere(const QString& text);
+    static QString BytesStringEncodingHere(const QString& bytes);
+
     static inline bool s_updateOther = true;
     static const CalcHelper::Encoding*& CurrentEncoding();
 
@@ -90,6 +175,8 @@ private:
     QStringList _items;
     QStringList _webNames;
     QList<int> _codePages;
+    EncodingConSide _textSide{*this, false};
+    EncodingConSide _bytesSide{*this, true};
 };
 
 } // namespace Tarnix::Viewer

@@ -1,6 +1,8 @@
 // Page 2: the converter between text and bytes. Typing text shows its bytes in the chosen code page;
 // typing bytes (two hexadecimal digits each) shows the text they decode to. When the code page
-// changes, the side the direction button names is kept and the other recomputed.
+// changes, the side the direction button names is kept and the other recomputed. A side too long
+// for an editing box (whose layout of the whole text on every change would stall the window) shows
+// a labelled preview of its opening instead; the view model keeps the whole text.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -79,7 +81,10 @@ Item {
             Layout.fillHeight: true
 
             Side {
+                id: textSide
                 title: qsTr("Text")
+                name: "Text"
+                model: EncodingConViewer.TextSide
                 editor: textBox
                 x: 0
                 y: 0
@@ -88,19 +93,27 @@ Item {
                 TextArea {
                     id: textBox
                     objectName: "TextBoxText"
-                    text: EncodingConViewer.StrText
+                    // Empty while the preview stands in: the box never lays out a text too large for it.
+                    text: textSide.editing ? EncodingConViewer.StrText : ""
                     placeholderText: qsTr("Type or paste text")
                     wrapMode: TextArea.Wrap
                     selectByMouse: true
                     background: null
                     Accessible.name: qsTr("Text")
-                    onTextChanged: EncodingConViewer.StrText = text
-                    Keys.onPressed: event => page.tabOut(textBox, event)
+                    Keys.onPressed: event => {
+                        page.tabOut(textBox, event)
+                        if (!event.accepted) textSide.pasteLarge(event)
+                    }
+                    onTextChanged: if (textSide.editing) textSide.typed(text)
                 }
             }
             Side {
+                id: bytesSide
                 title: qsTr("Bytes")
+                name: "Bytes"
+                model: EncodingConViewer.BytesSide
                 editor: bytesBox
+                mono: true
                 x: page.wide ? (sides.width + sides.gap) / 2 : 0
                 y: page.wide ? 0 : (sides.height + sides.gap) / 2
                 width: page.wide ? (sides.width - sides.gap) / 2 : sides.width
@@ -108,7 +121,7 @@ Item {
                 TextArea {
                     id: bytesBox
                     objectName: "TextBoxBytes"
-                    text: EncodingConViewer.StrBytes
+                    text: bytesSide.editing ? EncodingConViewer.StrBytes : ""
                     placeholderText: qsTr("Bytes, e.g. 48 69")
                     wrapMode: TextArea.Wrap
                     selectByMouse: true
@@ -116,21 +129,68 @@ Item {
                     font.family: Theme.monoFamily
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     Accessible.name: qsTr("Bytes")
-                    onTextChanged: EncodingConViewer.StrBytes = text
-                    Keys.onPressed: event => page.tabOut(bytesBox, event)
+                    Keys.onPressed: event => {
+                        page.tabOut(bytesBox, event)
+                        if (!event.accepted) bytesSide.pasteLarge(event)
+                    }
+                    onTextChanged: if (bytesSide.editing) bytesSide.typed(text)
                 }
             }
         }
     }
 
-    // One side of the converter: its title over a framed, scrolling text box.
+    // One side of the converter: its title over a framed, scrolling text box, or, while the side is
+    // too large for the box, over its preview with the actions that work on the whole side.
     component Side: ColumnLayout {
         id: side
         property string title
+        // "Text" or "Bytes": the suffix of the object names inside.
+        property string name
+        property QtObject model: null
         // The text box inside, whose focus the frame shows.
         property Item editor: null
+        property bool mono: false
+        // The user asked for the box despite the size; a side that is no longer large forgets it.
+        property bool editAnyway: false
+        readonly property bool large: model !== null && model.Large
+        // A recomputed text past what a box can take goes to the preview even then.
+        readonly property bool editing: !large || (editAnyway && model.Editable)
         default property alias content: scroll.contentData
         spacing: 2
+
+        onLargeChanged: if (!large) editAnyway = false
+
+        // The box's text goes to the view model. A box being typed in stays while a box can take its
+        // text, rather than giving way to the preview under the user's hands.
+        function typed(value) {
+            if (side.editor.activeFocus)
+                side.editAnyway = true
+            if (side.name === "Text")
+                EncodingConViewer.StrText = value
+            else
+                EncodingConViewer.StrBytes = value
+            if (!side.large)
+                side.editAnyway = false
+        }
+
+        // A paste that leaves the side too large for its box goes to the view model whole, and the
+        // preview shows the result: the box never lays the pasted text out. A box the user asked for
+        // despite the size still takes short pastes itself.
+        function pasteLarge(event) {
+            if (!event.matches(StandardKey.Paste))
+                return
+            if (side.editAnyway && side.model.ClipboardLength() <= side.model.LineLimit)
+                return
+            const box = side.editor
+            const focused = box.activeFocus
+            if (!side.model.PasteIfLarge(Math.min(box.selectionStart, box.selectionEnd),
+                                         Math.max(box.selectionStart, box.selectionEnd)))
+                return
+            event.accepted = true
+            side.editAnyway = false
+            if (focused)
+                previewArea.forceActiveFocus()
+        }
 
         Label {
             text: side.title
@@ -142,12 +202,88 @@ Item {
             Layout.minimumHeight: Theme.touch * 2
             radius: 4
             color: Theme.palette.base
-            border.color: side.editor && side.editor.activeFocus ? Theme.palette.highlight : Theme.frame
+            border.color: (side.editor && side.editor.activeFocus) || previewArea.activeFocus
+                          ? Theme.palette.highlight : Theme.frame
             ScrollView {
                 id: scroll
                 anchors.fill: parent
                 anchors.margins: 1
                 clip: true
+                visible: side.editing
+            }
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: Theme.margin
+                spacing: Theme.spacing
+                visible: !side.editing
+
+                Label {
+                    objectName: "Note" + side.name
+                    Layout.fillWidth: true
+                    text: qsTr("%1 characters — too large to edit here")
+                          .arg(Number(side.model ? side.model.Length : 0).toLocaleString(Qt.locale(), "f", 0))
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                }
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacing
+                    Button {
+                        objectName: "Copy" + side.name
+                        text: qsTr("Copy all")
+                        focusPolicy: Qt.StrongFocus
+                        Accessible.name: qsTr("Copy the whole %1").arg(side.title.toLowerCase())
+                        onClicked: side.model.Copy()
+                    }
+                    Button {
+                        objectName: "Clear" + side.name
+                        text: qsTr("Clear")
+                        focusPolicy: Qt.StrongFocus
+                        Accessible.name: qsTr("Clear the %1").arg(side.title.toLowerCase())
+                        onClicked: side.model.Clear()
+                    }
+                    Button {
+                        objectName: "Edit" + side.name
+                        text: qsTr("Edit anyway")
+                        focusPolicy: Qt.StrongFocus
+                        enabled: side.model !== null && side.model.Editable
+                        Accessible.name: qsTr("Edit the %1 anyway; typing will be slow").arg(side.title.toLowerCase())
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 600
+                        ToolTip.text: enabled ? qsTr("Typing in a text this long is slow")
+                                              : qsTr("Too long for an editing box")
+                        onClicked: {
+                            side.editAnyway = true
+                            side.editor.forceActiveFocus()
+                        }
+                    }
+                }
+                ScrollView {
+                    id: previewArea
+                    objectName: "Preview" + side.name
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTr("Opening of the %1").arg(side.title.toLowerCase())
+                    Keys.onPressed: event => {
+                        if (event.matches(StandardKey.Copy)) {
+                            side.model.Copy()
+                            event.accepted = true
+                        }
+                    }
+                    Label {
+                        width: previewArea.availableWidth
+                        // The opening only: the preview is laid out once per change of its opening.
+                        text: side.editing || !side.model ? ""
+                              : side.model.Preview + (side.model.Length > side.model.Preview.length ? " …" : "")
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                        color: Theme.subtle
+                        Component.onCompleted: if (side.mono) font.family = Theme.monoFamily
+                    }
+                }
             }
             FocusFrame { visible: side.editor !== null && KeyboardFocus.item === side.editor }
         }

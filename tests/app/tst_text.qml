@@ -1,6 +1,8 @@
 // The text converter page in the real window: text to bytes and bytes to text as the user types,
 // the encoding list with each code page's number, the encoding switch keeping the side the direction
-// button names, and typing that never reaches the number boxes.
+// button names, and typing that never reaches the number boxes; texts too large for a box: a paste of
+// millions of characters shows a labelled preview at once, loses nothing (copy gives the whole text,
+// the conversion covers all of it), and clearing it brings the boxes back.
 import QtQuick
 import QtQuick.Controls
 import QtTest
@@ -58,6 +60,33 @@ Item {
             compare(EncodingConViewer.EncodingIndex(), index)
         }
 
+        function item(name) {
+            const found = findChild(page, name)
+            verify(found !== null, name)
+            return found
+        }
+
+        // Lines of text up to `length` characters.
+        function lines(length) {
+            const line = "Grüße, 中文 text of a line\n"
+            return line.repeat(Math.ceil(length / line.length)).slice(0, length)
+        }
+
+        // The clipboard holds `text`, put there the way the page's own Copy all does.
+        function putOnClipboard(text) {
+            EncodingConViewer.StrBytes = ""
+            EncodingConViewer.StrText = text
+            EncodingConViewer.TextSide.Copy()
+            EncodingConViewer.TextSide.Clear()
+            compare(EncodingConViewer.TextSide.ClipboardLength(), text.length)
+            tryVerify(() => textBox.visible)
+        }
+
+        function paste(field) {
+            field.forceActiveFocus()
+            keySequence(StandardKey.Paste)
+        }
+
         function initTestCase() {
             window.requestActivate()
             tryVerify(() => window.active)
@@ -73,6 +102,9 @@ Item {
             showPage(2)
             if (direction.text !== "Text") mouseClick(direction)
             selectCodePage(65001)
+            if (EncodingConViewer.TextSide.Large || EncodingConViewer.BytesSide.Large)
+                EncodingConViewer.TextSide.Clear()
+            tryVerify(() => textBox.visible && bytesBox.visible)
             textBox.selectAll()
             textBox.remove(0, textBox.length)
         }
@@ -172,6 +204,136 @@ Item {
             const after = [0, 1, 2, 3].map(i => MainPage.NumberBoxAt(i).Number.NumberString)
             compare(after, before)
             compare(GlobalShortCutKeyViewer.IsKeyEnabled, false)
+        }
+
+        function test_a_huge_paste_shows_a_labelled_preview_and_loses_nothing() {
+            const big = lines(10000000)
+            putOnClipboard(big)
+            typeInto(textBox, "ab")
+            textBox.cursorPosition = 1
+            paste(textBox)
+            // The whole text is in the view model and converted, and no box laid it out.
+            compare(EncodingConViewer.StrText.length, big.length + 2)
+            verify(EncodingConViewer.StrText === "a" + big + "b")
+            verify(EncodingConViewer.StrBytes.startsWith("61 47 72 C3 BC C3 9F 65 2C 20 E4 B8 AD"))
+            verify(EncodingConViewer.StrBytes.endsWith("0A 62"))
+            verify(!textBox.visible && !bytesBox.visible)
+            compare(textBox.text, "")
+            compare(bytesBox.text, "")
+            const note = item("NoteText")
+            verify(note.visible)
+            verify(note.text.endsWith("characters — too large to edit here"), note.text)
+            compare(note.text.replace(/\D/g, ""), String(big.length + 2))
+            verify(item("NoteBytes").visible)
+            verify(item("PreviewText").activeFocus)
+            // Too long for a box even at the user's request.
+            verify(!item("EditText").enabled)
+            // Converting again covers the whole text too.
+            selectCodePage(1200)
+            compare(EncodingConViewer.StrBytes.length, (big.length + 2) * 6 - 1)
+            selectCodePage(65001)
+
+            // Copy all gives the whole text: cleared and pasted back, it is the same text.
+            mouseClick(item("CopyText"))
+            compare(EncodingConViewer.TextSide.ClipboardLength(), big.length + 2)
+            mouseClick(item("ClearText"))
+            compare(EncodingConViewer.StrText, "")
+            compare(EncodingConViewer.StrBytes, "")
+            verify(textBox.visible && bytesBox.visible)
+            verify(!note.visible)
+            paste(textBox)
+            verify(EncodingConViewer.StrText === "a" + big + "b")
+
+            // Cleared from the byte side, both boxes edit again as before.
+            mouseClick(item("ClearBytes"))
+            compare(EncodingConViewer.StrText, "")
+            typeInto(textBox, "Hi")
+            compare(bytesBox.text, "48 69")
+        }
+
+        function test_short_pastes_stay_in_the_box() {
+            putOnClipboard("xyz")
+            typeInto(textBox, "abcd")
+            textBox.select(1, 3)
+            paste(textBox)
+            compare(textBox.text, "axyzd")
+            compare(bytesBox.text, "61 78 79 7A 64")
+            verify(!item("NoteText").visible)
+        }
+
+        function test_a_large_byte_string_pasted_into_the_byte_box_decodes_whole() {
+            const bytes = "48 69 0A ".repeat(100000).trim()
+            putOnClipboard(bytes)
+            paste(bytesBox)
+            compare(EncodingConViewer.StrBytes.length, bytes.length)
+            compare(EncodingConViewer.StrText, "Hi\n".repeat(100000))
+            verify(!bytesBox.visible && item("NoteBytes").visible)
+            // 300,000 characters of short lines: too many for the text box as well.
+            verify(!textBox.visible && item("NoteText").visible)
+        }
+
+        function test_a_byte_string_too_long_for_its_box_previews_while_the_text_edits() {
+            // Three characters of byte string a letter: the text fits its box, its bytes do not.
+            const letters = EncodingConViewer.TextSide.LineLimit / 2
+            typeInto(textBox, "x")
+            textBox.insert(1, "y".repeat(letters - 1))
+            compare(EncodingConViewer.StrBytes.length, 3 * letters - 1)
+            verify(textBox.visible && textBox.activeFocus)
+            verify(!bytesBox.visible && item("NoteBytes").visible)
+            compare(item("PreviewBytes").contentChildren[0].text.slice(0, 8), "78 79 79")
+            keyClick(Qt.Key_Backspace)
+            compare(EncodingConViewer.StrBytes.length, 3 * letters - 4)
+            textBox.remove(1, textBox.length)
+            compare(bytesBox.text, "78")
+            verify(bytesBox.visible)
+        }
+
+        function test_a_box_being_typed_in_stays_past_the_line_limit() {
+            typeInto(textBox, "x")
+            textBox.insert(1, "y".repeat(EncodingConViewer.TextSide.LineLimit))
+            verify(EncodingConViewer.TextSide.Large)
+            verify(textBox.visible && textBox.activeFocus)
+            verify(!item("NoteText").visible)
+            keyClick("z")
+            compare(EncodingConViewer.StrText.length, EncodingConViewer.TextSide.LineLimit + 2)
+            verify(EncodingConViewer.StrText.endsWith("yyz"))
+            // The byte side, recomputed, is not typed in: it gives way to its preview.
+            verify(!bytesBox.visible && item("NoteBytes").visible)
+            textBox.remove(1, textBox.length)
+            verify(!EncodingConViewer.TextSide.Large)
+            compare(bytesBox.text, "78")
+            // Once the text fits again, a text set from elsewhere that is too large shows as a preview.
+            mouseClick(bytesBox)
+            bytesBox.selectAll()
+            keyClick(Qt.Key_Delete)
+            putOnClipboard("y".repeat(EncodingConViewer.TextSide.LineLimit + 1))
+            paste(textBox)
+            verify(!textBox.visible && item("NoteText").visible)
+        }
+
+        function test_edit_anyway_gives_the_box_the_whole_text() {
+            const text = lines(EncodingConViewer.TextSide.DisplayLimit * 4)
+            putOnClipboard(text)
+            paste(textBox)
+            verify(!textBox.visible)
+            const edit = item("EditText")
+            verify(edit.enabled)
+            mouseClick(edit)
+            verify(textBox.visible && textBox.activeFocus)
+            compare(textBox.length, text.length)
+            textBox.cursorPosition = textBox.length
+            keyClick("z")
+            verify(EncodingConViewer.StrText === text + "z")
+            verify(EncodingConViewer.StrBytes.endsWith("0A 7A"))
+            // The bytes stay a preview; clearing the text leaves the box editing as usual.
+            verify(!bytesBox.visible)
+            textBox.selectAll()
+            keyClick(Qt.Key_Delete)
+            compare(EncodingConViewer.StrBytes, "")
+            verify(textBox.visible && bytesBox.visible)
+            putOnClipboard(text)
+            paste(textBox)
+            verify(!textBox.visible)
         }
     }
 }

@@ -1,6 +1,7 @@
 // The text encoding converter's view model: the mutual update of text and byte string with its
 // notifications, the direction button, the encoding switch in both directions, and the list of
-// encodings the selector shows.
+// encodings the selector shows; the sides as the page shows them when a text is too large for a box
+// (preview, copy, clear and paste of the whole text, beside the viewer's own notifications).
 #include "ViewModelTestSupport.h"
 
 #include "viewmodels/EncodingConViewer.h"
@@ -8,6 +9,8 @@
 #include "encoding/Encoding.h"
 #include "encoding/EncodingNameConverter.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QVariant>
 
 #include <stdexcept>
@@ -356,6 +359,183 @@ TEST_F(EncodingConViewerTest, LongInputsConvertWhole) {
     EXPECT_EQ(vm.StrBytes().size(), 250'001 * 3 - 1);
     EXPECT_TRUE(vm.StrBytes().endsWith(QLatin1String("41 41 42")));
     EXPECT_EQ(rec.Take(), kBytes);
+}
+
+// ---- The sides as the page shows them ----
+
+using Viewer::EncodingConSide;
+
+QString Lines(qsizetype total, qsizetype lineLength) {
+    const QString line = QString(lineLength, QLatin1Char('x')) + QLatin1Char('\n');
+    QString text;
+    while (text.size() < total) text += line;
+    text.truncate(total);
+    return text;
+}
+
+TEST_F(EncodingConViewerTest, ASideTooLongOrWithTooLongALineIsLargeAndPreviewsItsOpening) {
+    const qsizetype display = EncodingConSide::kDisplayLimit;
+    const qsizetype line = EncodingConSide::kLineLimit;
+    const qsizetype edit = EncodingConSide::kEditLimit;
+    const qsizetype editLine = EncodingConSide::kEditLineLimit;
+    struct Case {
+        const char* name;
+        QString text;
+        bool large;
+        bool editable; // an editing box is still offered
+    } cases[] = {
+        {"empty", QString(), false, true},
+        {"short lines up to the display limit", Lines(display, 80), false, true},
+        {"short lines past the display limit", Lines(display + 1, 80), true, true},
+        {"one line at the line limit", QString(line, QLatin1Char('y')), false, true},
+        {"one line past the line limit", QString(line + 1, QLatin1Char('y')), true, true},
+        {"lines at the line limit", Lines(display, line), false, true},
+        {"a long last line after short ones", Lines(1000, 10) + QString(line + 1, QLatin1Char('y')), true, true},
+        {"a long first line before short ones", QString(line + 1, QLatin1Char('y')) + Lines(1000, 10), true, true},
+        {"short lines up to the edit limit", Lines(edit, 80), true, true},
+        {"short lines past the edit limit", Lines(edit + 1, 80), true, false},
+        {"one line at the edit line limit", QString(editLine, QLatin1Char('y')), true, true},
+        {"one line past the edit line limit", Lines(1000, 10) + QString(editLine + 1, QLatin1Char('y')), true, false},
+    };
+    EncodingConSide& side = *vm.TextSide();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vm.SetStrText(c.text);
+        EXPECT_EQ(side.Length(), c.text.size());
+        EXPECT_EQ(side.Large(), c.large);
+        EXPECT_EQ(side.Editable(), c.editable);
+        EXPECT_TRUE(side.Preview() == (c.large ? c.text.left(EncodingConSide::kPreviewLength) : QString()));
+        // The byte string is one line, three characters a byte.
+        EXPECT_EQ(vm.BytesSide()->Large(), vm.StrBytes().size() > line);
+    }
+    vm.SetStrText(QString());
+    rec.Take();
+}
+
+TEST_F(EncodingConViewerTest, APreviewNeverSplitsASurrogatePair) {
+    const qsizetype cut = EncodingConSide::kPreviewLength;
+    const QString text = QString(cut - 1, QLatin1Char('a')) + QStringLiteral("\U0001F600") +
+                         QString(EncodingConSide::kLineLimit, QLatin1Char('b'));
+    vm.SetStrText(text);
+    EXPECT_TRUE(vm.TextSide()->Preview() == text.left(cut - 1));
+    rec.Take();
+}
+
+TEST_F(EncodingConViewerTest, SidesChangeBeforeTheViewerRaisesAndLeaveItsNotificationsAlone) {
+    QStringList order;
+    for (EncodingConSide* side : {vm.TextSide(), vm.BytesSide()}) {
+        const QString tag = side == vm.TextSide() ? QStringLiteral("text.") : QStringLiteral("bytes.");
+        QObject::connect(side, &EncodingConSide::LargeChanged, &vm, [&order, tag] { order << tag + "Large"; });
+    }
+    QObject::connect(&vm, &EncodingConViewer::StrBytesChanged, &vm, [&order] { order << QStringLiteral("StrBytes"); });
+    QObject::connect(&vm, &EncodingConViewer::StrTextChanged, &vm, [&order] { order << QStringLiteral("StrText"); });
+
+    // Three characters of byte string a letter: only the byte side is too large.
+    vm.SetStrText(QString(EncodingConSide::kLineLimit / 2, QLatin1Char('A')));
+    ASSERT_FALSE(vm.TextSide()->Large());
+    EXPECT_EQ(rec.Take(), kBytes);
+    EXPECT_EQ(order, QStringList({"bytes.Large", "StrBytes"}));
+    order.clear();
+    vm.SetStrText(QStringLiteral("A"));
+    EXPECT_EQ(rec.Take(), kBytes);
+    EXPECT_EQ(order, QStringList({"bytes.Large", "StrBytes"}));
+    order.clear();
+    vm.SetStrBytes(QString(EncodingConSide::kLineLimit / 3 + 1, QLatin1Char('4')).replace(QLatin1Char('4'), "41 "));
+    EXPECT_EQ(rec.Take(), kText);
+    EXPECT_EQ(order, QStringList({"bytes.Large", "StrText"}));
+    QObject::disconnect(vm.TextSide(), nullptr, &vm, nullptr);
+    QObject::disconnect(vm.BytesSide(), nullptr, &vm, nullptr);
+    QObject::disconnect(&vm, &EncodingConViewer::StrBytesChanged, &vm, nullptr);
+    QObject::disconnect(&vm, &EncodingConViewer::StrTextChanged, &vm, nullptr);
+}
+
+TEST_F(EncodingConViewerTest, ALargePasteReplacesTheSelectionWholeAsTypingWould) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    const QString large = Lines(EncodingConSide::kDisplayLimit * 3, 70);
+    vm.SetStrText(QStringLiteral("abcdef"));
+    rec.Take();
+
+    clipboard.setText(QStringLiteral("short"));
+    EXPECT_FALSE(vm.TextSide()->PasteIfLarge(2, 4)); // the box pastes a short text itself
+    EXPECT_EQ(vm.StrText(), "abcdef");
+    EXPECT_EQ(rec.Take(), kNone);
+
+    clipboard.setText(large);
+    EXPECT_EQ(vm.TextSide()->ClipboardLength(), large.size());
+    ASSERT_TRUE(vm.TextSide()->PasteIfLarge(4, 2)); // either order of the selection's ends
+    EXPECT_TRUE(vm.StrText() == "ab" + large + "ef");
+    EXPECT_TRUE(vm.StrBytes() == EncodingConViewer::StringEncoding(vm.StrText()));
+    EXPECT_EQ(rec.Take(), kBytes);
+    EXPECT_TRUE(vm.TextSide()->Large());
+
+    // Positions outside the side are clamped: the whole side is replaced.
+    ASSERT_TRUE(vm.TextSide()->PasteIfLarge(-5, 1LL << 40));
+    EXPECT_TRUE(vm.StrText() == large);
+    EXPECT_EQ(rec.Take(), kBytes);
+
+    // A byte string pasted into the byte side decodes as typing does.
+    clipboard.setText(QString(EncodingConSide::kLineLimit, QLatin1Char('4')).replace(QLatin1Char('4'), "42 "));
+    ASSERT_TRUE(vm.BytesSide()->PasteIfLarge(0, vm.StrBytes().size()));
+    EXPECT_TRUE(vm.StrText() == QString(EncodingConSide::kLineLimit, QLatin1Char('B')));
+    EXPECT_EQ(rec.Take(), kText);
+
+    clipboard.clear();
+    EXPECT_FALSE(vm.TextSide()->PasteIfLarge(0, 0));
+    EXPECT_EQ(vm.TextSide()->ClipboardLength(), 0);
+    EXPECT_EQ(rec.Take(), kNone);
+}
+
+TEST_F(EncodingConViewerTest, CopyGivesTheWholeSideAndClearEmptiesBothAsTypingWould) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    const QString large = Lines(2'000'000, 99) + QStringLiteral("end");
+    vm.SetStrText(large);
+    rec.Take();
+    vm.TextSide()->Copy();
+    EXPECT_TRUE(clipboard.text() == large);
+    vm.BytesSide()->Copy();
+    EXPECT_TRUE(clipboard.text() == vm.StrBytes());
+    EXPECT_TRUE(clipboard.text().endsWith(QLatin1String("65 6E 64")));
+
+    vm.TextSide()->Clear();
+    EXPECT_EQ(vm.StrText(), QString());
+    EXPECT_EQ(vm.StrBytes(), QString());
+    EXPECT_EQ(rec.Take(), kBytes);
+    EXPECT_FALSE(vm.TextSide()->Large());
+    EXPECT_FALSE(vm.BytesSide()->Large());
+    EXPECT_EQ(vm.TextSide()->Preview(), QString());
+
+    vm.SetStrText(large);
+    rec.Take();
+    vm.BytesSide()->Clear();
+    EXPECT_EQ(vm.StrText(), QString());
+    EXPECT_EQ(rec.Take(), kText);
+    clipboard.clear();
+}
+
+TEST_F(EncodingConViewerTest, TextsOfMillionsOfCharactersConvertWholeBothWays) {
+    // Long enough to be converted away from the calling thread: the same bytes as a short text's.
+    const QString line = QStringLiteral("Grüße, 中文 \U0001F600 text\n");
+    const QString lineBytes = EncodingConViewer::StringEncoding(line);
+    QString text, bytes;
+    for (int i = 0; i < 300'000; ++i) {
+        text += line;
+        bytes += lineBytes + QLatin1Char(' ');
+    }
+    bytes.chop(1);
+    for (int codePage : {65001, 1200, 54936}) {
+        SCOPED_TRACE(codePage);
+        vm.SelectEncoding(IndexOf(codePage));
+        const QString one = EncodingConViewer::StringEncoding(line);
+        vm.SetStrText(text);
+        ASSERT_EQ(vm.StrBytes().size(), 300'000 * (one.size() + 1) - 1);
+        EXPECT_TRUE(vm.StrBytes().startsWith(one + QLatin1Char(' ') + one));
+        EXPECT_TRUE(vm.StrBytes().endsWith(one));
+        EXPECT_TRUE(EncodingConViewer::BytesStringEncoding(vm.StrBytes()) == text);
+    }
+    vm.SelectEncoding(IndexOf(65001));
+    EXPECT_TRUE(vm.StrBytes() == bytes);
+    vm.SetStrText(QString());
+    rec.Take();
 }
 
 } // namespace
