@@ -100,13 +100,6 @@ constexpr TokenId IdOf() {
 template <typename Token>
 constexpr TokenId kId = IdOf<Token>();
 
-// A function named in the text (only functions reach the stack this way).
-TokenId IdOfFunction(const ICalcToken& function) {
-    TokenId k = 0;
-    while (k + 1 < kLeftBracket && kTokens[k].token != &function) ++k;
-    return k;
-}
-
 // The operator stack: operators, functions and left brackets. Texts of ordinary depth stay within its
 // first chunk of 4096 entries.
 constinit ChunkedStack<TokenId, 4096, 256 * 1024> s_stack;
@@ -157,7 +150,8 @@ public:
         } else if (n == 2) {
             _y.SetValueBuffer(UnionNumber(_values.back()));
             _values.pop();
-            _x.SetValueBuffer(UnionNumber(_values.back()));
+            std::uint64_t& left = _values.back(); // where the result goes
+            _x.SetValueBuffer(UnionNumber(left));
             if (_noted) [[unlikely]] {
                 const std::size_t size = _values.size();
                 Recall(_y, size);
@@ -171,7 +165,7 @@ public:
                 Stop(r); // the evaluation ends with this number
                 return;
             }
-            _values.back() = r.ValueBuffer().UInt64();
+            left = r.ValueBuffer().UInt64();
             if (_noted) [[unlikely]] Note(_values.size() - 1, r);
         }
     }
@@ -272,8 +266,8 @@ struct ParseContent {
     std::size_t start = 0;  // where the literal being read begins
     std::size_t start2 = 0; // the first digit after a leading minus sign
     std::u16string_view str;
-    const ICalcToken* tempToken = nullptr;  // the function whose name is being read
-    const ICalcToken* tempToken2 = nullptr; // its hyperbolic variant
+    TokenId tempToken = 0;  // the function whose name is being read
+    TokenId tempToken2 = 0; // its hyperbolic variant
     bool hasH = false;                      // an "h" may still make it hyperbolic
     int numType = 0;                        // 0 integer, 1 single precision, 2 double precision
     const IntegerLiteral::Limits& limits;   // what integer literals the scanner values itself
@@ -335,8 +329,8 @@ void ProcessRightBracket() {
 }
 
 void Open() { s_stack.push(kId<OperatorLeftBracket>); }
-void Open(const ICalcToken& function) {
-    s_stack.push(IdOfFunction(function));
+void Open(TokenId function) {
+    s_stack.push(function);
     Open();
 }
 
@@ -807,15 +801,15 @@ bool ProcessState11(ParseContent& c) {
 bool ProcessFloatName(ParseContent& c, char16_t u) {
     switch (u) {
     case u'A': c.hasH = false; c.state = 24; return true;
-    case u'C': c.hasH = true; c.tempToken = &OperatorCos::Default(); c.state = 25; return true;
+    case u'C': c.hasH = true; c.tempToken = kId<OperatorCos>; c.state = 25; return true;
     case u'E': c.state = 34; return true;
     case u'I': c.state = 21; return true;
     case u'L': c.state = 38; return true;
     case u'M': c.state = 13; return true;
     case u'N': c.state = 19; return true;
     case u'P': c.state = 36; return true;
-    case u'S': c.hasH = true; c.tempToken = &OperatorSin::Default(); c.state = 28; return true;
-    case u'T': c.hasH = true; c.tempToken = &OperatorTan::Default(); c.state = 30; return true;
+    case u'S': c.hasH = true; c.tempToken = kId<OperatorSin>; c.state = 28; return true;
+    case u'T': c.hasH = true; c.tempToken = kId<OperatorTan>; c.state = 30; return true;
     default: return false;
     }
 }
@@ -923,10 +917,10 @@ bool ProcessState22(ParseContent& c) {
         EmitConstant(c, kInf);
         c.state = 41;
     } else if (c.ch == u' ') {
-        c.tempToken = &OperatorIn::Default();
+        c.tempToken = kId<OperatorIn>;
         c.state = 23;
     } else if (c.ch == u'(') {
-        Open(OperatorIn::Default());
+        Open(kId<OperatorIn>);
         c.state = 12;
     } else {
         Error(c);
@@ -938,7 +932,7 @@ bool ProcessState22(ParseContent& c) {
 bool ProcessState23(ParseContent& c) {
     if (c.ch == u' ') return StayOverRun(c, IsSpace);
     if (c.ch != u'(') return Error(c);
-    Open(*c.tempToken);
+    Open(c.tempToken);
     c.state = 12;
     return false;
 }
@@ -946,9 +940,9 @@ bool ProcessState23(ParseContent& c) {
 // "A".
 bool ProcessState24(ParseContent& c) {
     switch (Upper(c.ch)) {
-    case u'C': c.tempToken = &OperatorAcos::Default(); c.state = 25; return false;
-    case u'S': c.tempToken = &OperatorAsin::Default(); c.state = 28; return false;
-    case u'T': c.tempToken = &OperatorAtan::Default(); c.state = 30; return false;
+    case u'C': c.tempToken = kId<OperatorAcos>; c.state = 25; return false;
+    case u'S': c.tempToken = kId<OperatorAsin>; c.state = 28; return false;
+    case u'T': c.tempToken = kId<OperatorAtan>; c.state = 30; return false;
     default: return Error(c);
     }
 }
@@ -957,16 +951,16 @@ bool ProcessState24(ParseContent& c) {
 bool ProcessState25(ParseContent& c) {
     switch (Upper(c.ch)) {
     case u'O': c.state = 26; return false;
-    case u'I': c.tempToken = &OperatorDec::Default(); c.state = 50; return false;
-    case u'U': c.tempToken = &OperatorDecU::Default(); c.state = 50; return false;
+    case u'I': c.tempToken = kId<OperatorDec>; c.state = 50; return false;
+    case u'U': c.tempToken = kId<OperatorDecU>; c.state = 50; return false;
     default: return Error(c);
     }
 }
 
 // The last letter of "cos", "sin" or "tan": an "h" may follow when the name began there.
-bool EndOfTrigName(ParseContent& c, const ICalcToken& hyperbolic) {
+bool EndOfTrigName(ParseContent& c, TokenId hyperbolic) {
     if (c.hasH) {
-        c.tempToken2 = &hyperbolic;
+        c.tempToken2 = hyperbolic;
         c.state = 27;
     } else {
         c.state = 23;
@@ -977,7 +971,7 @@ bool EndOfTrigName(ParseContent& c, const ICalcToken& hyperbolic) {
 // "CO".
 bool ProcessState26(ParseContent& c) {
     if (Upper(c.ch) != u'S') return Error(c);
-    return EndOfTrigName(c, OperatorCosh::Default());
+    return EndOfTrigName(c, kId<OperatorCosh>);
 }
 
 // "cos", "sin" or "tan".
@@ -985,7 +979,7 @@ bool ProcessState27(ParseContent& c) {
     if (c.ch == u' ') {
         c.state = 23;
     } else if (c.ch == u'(') {
-        Open(*c.tempToken);
+        Open(c.tempToken);
         c.state = 12;
     } else if (Upper(c.ch) == u'H') {
         c.tempToken = c.tempToken2;
@@ -1008,7 +1002,7 @@ bool ProcessState28(ParseContent& c) {
 // "SI".
 bool ProcessState29(ParseContent& c) {
     if (Upper(c.ch) != u'N') return Error(c);
-    return EndOfTrigName(c, OperatorSinh::Default());
+    return EndOfTrigName(c, kId<OperatorSinh>);
 }
 
 // "T" or "AT".
@@ -1021,7 +1015,7 @@ bool ProcessState30(ParseContent& c) {
 // "TA".
 bool ProcessState31(ParseContent& c) {
     if (Upper(c.ch) != u'N') return Error(c);
-    return EndOfTrigName(c, OperatorTanh::Default());
+    return EndOfTrigName(c, kId<OperatorTanh>);
 }
 
 // "SQ".
@@ -1034,7 +1028,7 @@ bool ProcessState32(ParseContent& c) {
 // "SQR".
 bool ProcessState33(ParseContent& c) {
     if (Upper(c.ch) != u'T') return Error(c);
-    c.tempToken = &OperatorSqrt::Default();
+    c.tempToken = kId<OperatorSqrt>;
     c.state = 23;
     return false;
 }
@@ -1053,7 +1047,7 @@ bool ProcessState34(ParseContent& c) {
 // "EX".
 bool ProcessState35(ParseContent& c) {
     if (Upper(c.ch) != u'P') return Error(c);
-    c.tempToken = &OperatorExp::Default();
+    c.tempToken = kId<OperatorExp>;
     c.state = 23;
     return false;
 }
@@ -1075,7 +1069,7 @@ bool ProcessState36(ParseContent& c) {
 // "PO".
 bool ProcessState37(ParseContent& c) {
     if (Upper(c.ch) != u'W') return Error(c);
-    c.tempToken = &OperatorPow::Default();
+    c.tempToken = kId<OperatorPow>;
     c.state = 23;
     return false;
 }
@@ -1084,8 +1078,8 @@ bool ProcessState37(ParseContent& c) {
 bool ProcessState38(ParseContent& c) {
     switch (Upper(c.ch)) {
     case u'B':
-    case u'D': c.tempToken = &OperatorLb::Default(); c.state = 23; return false;
-    case u'G': c.tempToken = &OperatorLg::Default(); c.state = 23; return false;
+    case u'D': c.tempToken = kId<OperatorLb>; c.state = 23; return false;
+    case u'G': c.tempToken = kId<OperatorLg>; c.state = 23; return false;
     case u'O': c.state = 39; return false;
     default: return Error(c);
     }
@@ -1094,7 +1088,7 @@ bool ProcessState38(ParseContent& c) {
 // "LO".
 bool ProcessState39(ParseContent& c) {
     if (Upper(c.ch) != u'G') return Error(c);
-    c.tempToken = &OperatorLog::Default();
+    c.tempToken = kId<OperatorLog>;
     c.state = 23;
     return false;
 }
