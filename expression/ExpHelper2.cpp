@@ -1,8 +1,10 @@
 // The expression engine: a 52-state scanner that turns the text into postfix order in one pass
 // (operator-precedence parsing with an operator stack and an output queue), and the evaluation of
 // the postfix queue with an operand stack, which takes each token as it joins the queue. No
-// recursion: any nesting depth is a matter of container size. The containers and the numbers are
-// reused from one evaluation to the next.
+// recursion: any nesting depth is a matter of container size. The containers are reused from one
+// evaluation to the next; what a deep text made them grow beyond a few hundred kilobytes is released
+// when its evaluation ends. A deep text costs about one byte per "(" or prefix operator and eight
+// per waiting operand.
 #include "expression/ExpHelper2.h"
 
 #include "expression/CalcOperators.h"
@@ -14,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 namespace Tarnix::CalcHelper {
@@ -49,20 +52,27 @@ struct Slot {
 // by rising precedence. The stack holds an index into this table, one byte per entry, so that deep
 // nesting and long prefix chains cost one byte each; the order lets the precedence step and the
 // brackets compare indexes alone.
-constexpr Slot kTokens[] = {
-    Slot::Of<OperatorDecU>(), Slot::Of<OperatorDec>(),  Slot::Of<OperatorTanh>(), Slot::Of<OperatorTan>(),
-    Slot::Of<OperatorSqrt>(), Slot::Of<OperatorSinh>(), Slot::Of<OperatorSin>(),  Slot::Of<OperatorLb>(),
-    Slot::Of<OperatorLg>(),   Slot::Of<OperatorIn>(),   Slot::Of<OperatorExp>(),  Slot::Of<OperatorCosh>(),
-    Slot::Of<OperatorCos>(),  Slot::Of<OperatorAtan>(), Slot::Of<OperatorAsin>(), Slot::Of<OperatorPow>(),
-    Slot::Of<OperatorLog>(),  Slot::Of<OperatorAcos>(),
+template <typename... Tokens>
+struct TokenTable {
+    static constexpr Slot kSlots[] = {Slot::Of<Tokens>()...};
 
-    Slot::Of<OperatorLeftBracket>(),
-
-    Slot::Of<OperatorOr>(),   Slot::Of<OperatorXor>(),  Slot::Of<OperatorAnd>(),  Slot::Of<OperatorRol>(),
-    Slot::Of<OperatorRor>(),  Slot::Of<OperatorSar>(),  Slot::Of<OperatorShl>(),  Slot::Of<OperatorShr>(),
-    Slot::Of<OperatorAdd>(),  Slot::Of<OperatorSub>(),  Slot::Of<OperatorDiv>(),  Slot::Of<OperatorMod>(),
-    Slot::Of<OperatorMul>(),  Slot::Of<OperatorNeg>(),  Slot::Of<OperatorNot>(),
+    // The index of a token in the table, found by its class.
+    template <typename Token>
+    static constexpr std::size_t IndexOf() {
+        std::size_t k = 0;
+        const bool found = ((std::is_same_v<Token, Tokens> || (++k, false)) || ...);
+        if (!found) throw "not a token of the operator stack"; // (a compile-time error)
+        return k;
+    }
 };
+using Tokens = TokenTable<
+    OperatorDecU, OperatorDec, OperatorTanh, OperatorTan, OperatorSqrt, OperatorSinh, OperatorSin, OperatorLb,
+    OperatorLg, OperatorIn, OperatorExp, OperatorCosh, OperatorCos, OperatorAtan, OperatorAsin, OperatorPow,
+    OperatorLog, OperatorAcos,
+    OperatorLeftBracket,
+    OperatorOr, OperatorXor, OperatorAnd, OperatorRol, OperatorRor, OperatorSar, OperatorShl, OperatorShr,
+    OperatorAdd, OperatorSub, OperatorDiv, OperatorMod, OperatorMul, OperatorNeg, OperatorNot>;
+constexpr const Slot (&kTokens)[std::size(Tokens::kSlots)] = Tokens::kSlots;
 
 using TokenId = std::uint8_t;
 constexpr TokenId kLeftBracket = 18; // below it the functions, above it the operators
@@ -91,17 +101,10 @@ constexpr TokenId kPopFrom[] = {FirstOfPrecedence(0), FirstOfPrecedence(1), Firs
                                 FirstOfPrecedence(6)};
 
 template <typename Token>
-constexpr TokenId IdOf() {
-    for (std::size_t k = 0; k < std::size(kTokens); ++k) {
-        if (kTokens[k].token == &Token::Default()) return static_cast<TokenId>(k);
-    }
-    throw "not a token of the operator stack"; // (a compile-time error)
-}
-template <typename Token>
-constexpr TokenId kId = IdOf<Token>();
+constexpr TokenId kId = static_cast<TokenId>(Tokens::IndexOf<Token>());
 
 // The operator stack: operators, functions and left brackets. Texts of ordinary depth stay within its
-// first chunk of 4096 entries.
+// first chunk of 4096 entries; it keeps one more chunk of 256 Ki entries for the next deep text.
 constinit ChunkedStack<TokenId, 4096, 256 * 1024> s_stack;
 
 // The output queue in postfix order, evaluated as it grows: each token put into it is taken at once
