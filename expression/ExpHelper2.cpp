@@ -75,7 +75,8 @@ using Tokens = TokenTable<
 constexpr const Slot (&kTokens)[std::size(Tokens::kSlots)] = Tokens::kSlots;
 
 using TokenId = std::uint8_t;
-constexpr TokenId kLeftBracket = 18; // below it the functions, above it the operators
+// Below it the functions, above it the operators.
+constexpr auto kLeftBracket = static_cast<TokenId>(Tokens::IndexOf<OperatorLeftBracket>());
 static_assert(std::size(kTokens) <= 256);
 
 constexpr bool InTableOrder() {
