@@ -1,19 +1,22 @@
 // The expression engine: a 52-state scanner that turns the text into postfix order in one pass
 // (operator-precedence parsing with an operator stack and an output queue), and the evaluation of
 // the postfix queue with an operand stack, which takes each token as it joins the queue. No
-// recursion: any nesting depth is a matter of container size. The containers and the numbers are
-// reused from one evaluation to the next.
+// recursion: any nesting depth is a matter of container size. The containers are reused from one
+// evaluation to the next; what a deep text made them grow beyond a few hundred kilobytes is released
+// when its evaluation ends. A deep text costs about one byte per "(" or prefix operator and eight
+// per waiting operand.
 #include "expression/ExpHelper2.h"
 
 #include "expression/CalcOperators.h"
+#include "expression/ChunkedStack.h"
 #include "expression/ExpressionHooks.h"
 #include "expression/FloatLiteral.h"
 #include "expression/IntegerLiteral.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <utility>
+#include <iterator>
+#include <type_traits>
 #include <vector>
 
 namespace Tarnix::CalcHelper {
@@ -35,19 +38,75 @@ struct Slot {
         return static_cast<std::uint64_t>(type) | (static_cast<std::uint64_t>(precedence & 0xFF) << 8) |
                (static_cast<std::uint64_t>(operands) << 16);
     }
-    static Slot Of(const ICalcToken& t) { return {&t, Pack(t.TType(), t.ValueBuffer().Int64(), t.OperandCount())}; }
     template <typename Token>
     static constexpr Slot Of() {
         return {&Token::Default(), Pack(Token::kType, Token::kPrecedence, Token::kOperandCount)};
     }
 
-    TokenType Type() const { return static_cast<TokenType>(meta & 0xFF); }
-    int Precedence() const { return static_cast<int>((meta >> 8) & 0xFF); }
-    int Operands() const { return static_cast<int>(meta >> 16); }
+    constexpr TokenType Type() const { return static_cast<TokenType>(meta & 0xFF); }
+    constexpr int Precedence() const { return static_cast<int>((meta >> 8) & 0xFF); }
+    constexpr int Operands() const { return static_cast<int>(meta >> 16); }
 };
 
-// The operator stack: operators, functions and left brackets.
-constinit std::vector<Slot> s_stack;
+// Every token that the operator stack can hold: the functions, the left bracket, and the operators
+// by rising precedence. The stack holds an index into this table, one byte per entry, so that deep
+// nesting and long prefix chains cost one byte each; the order lets the precedence step and the
+// brackets compare indexes alone.
+template <typename... Tokens>
+struct TokenTable {
+    static constexpr Slot kSlots[] = {Slot::Of<Tokens>()...};
+
+    // The index of a token in the table, found by its class.
+    template <typename Token>
+    static constexpr std::size_t IndexOf() {
+        std::size_t k = 0;
+        const bool found = ((std::is_same_v<Token, Tokens> || (++k, false)) || ...);
+        if (!found) throw "not a token of the operator stack"; // (a compile-time error)
+        return k;
+    }
+};
+using Tokens = TokenTable<
+    OperatorDecU, OperatorDec, OperatorTanh, OperatorTan, OperatorSqrt, OperatorSinh, OperatorSin, OperatorLb,
+    OperatorLg, OperatorIn, OperatorExp, OperatorCosh, OperatorCos, OperatorAtan, OperatorAsin, OperatorPow,
+    OperatorLog, OperatorAcos,
+    OperatorLeftBracket,
+    OperatorOr, OperatorXor, OperatorAnd, OperatorRol, OperatorRor, OperatorSar, OperatorShl, OperatorShr,
+    OperatorAdd, OperatorSub, OperatorDiv, OperatorMod, OperatorMul, OperatorNeg, OperatorNot>;
+constexpr const Slot (&kTokens)[std::size(Tokens::kSlots)] = Tokens::kSlots;
+
+using TokenId = std::uint8_t;
+// Below it the functions, above it the operators.
+constexpr auto kLeftBracket = static_cast<TokenId>(Tokens::IndexOf<OperatorLeftBracket>());
+static_assert(std::size(kTokens) <= 256);
+
+constexpr bool InTableOrder() {
+    for (std::size_t k = 0; k < std::size(kTokens); ++k) {
+        const TokenType type = kTokens[k].Type();
+        if (k < kLeftBracket && type != TokenType::Function) return false;
+        if (k == kLeftBracket && type != TokenType::LeftBracket) return false;
+        if (k > kLeftBracket && type != TokenType::Operator) return false;
+        if (k > kLeftBracket + 1 && kTokens[k].Precedence() < kTokens[k - 1].Precedence()) return false;
+    }
+    return true;
+}
+static_assert(InTableOrder());
+
+// The first operator of the precedence p or higher: the precedence step pops the entries from it on.
+constexpr TokenId FirstOfPrecedence(int p) {
+    std::size_t k = kLeftBracket + 1;
+    while (k < std::size(kTokens) && kTokens[k].Precedence() < p) ++k;
+    return static_cast<TokenId>(k);
+}
+constexpr TokenId kPopFrom[] = {FirstOfPrecedence(0), FirstOfPrecedence(1), FirstOfPrecedence(2),
+                                FirstOfPrecedence(3), FirstOfPrecedence(4), FirstOfPrecedence(5),
+                                FirstOfPrecedence(6)};
+
+template <typename Token>
+constexpr TokenId kId = static_cast<TokenId>(Tokens::IndexOf<Token>());
+
+// The operator stack: operators, functions and left brackets. Texts of ordinary depth stay within its
+// first chunk of 4096 entries; it keeps one more chunk of 256 Ki entries for the next deep text.
+constinit ChunkedStack<TokenId, 4096, 256 * 1024> s_stack;
 
 // The output queue in postfix order, evaluated as it grows: each token put into it is taken at once
 // by the evaluation of the postfix order, just as a reading of the finished queue from front to
@@ -57,92 +116,125 @@ constinit std::vector<Slot> s_stack;
 // no operand, and so does a queue whose first token is an operator, as it ends the evaluation with
 // too few operands: both give Empty.
 //
-// The operand stack holds the numbers themselves, in storage that grows when a text needs more and
-// is kept for the next evaluation. The numbers stay in place until the next evaluation, and the
-// result is one of them.
+// The operand stack holds the operands' 8-byte values. The few operands that carry a message (left
+// by a one-operand token) have it noted beside the stack, by their place in it, so an operand costs
+// its value alone. An operator works on two numbers kept here, loaded from the top operands, and its
+// result goes back in their place; the result of the evaluation is a number kept here as well, valid
+// until the next evaluation.
 class Evaluation {
 public:
     void Start(int numType) {
-        if (_numbers == nullptr) Grow();
-        _top = _numbers.get();
-        _stopped = nullptr;
+        _stopped = false;
         _numType = numType;
     }
     void SetNumType(int numType) { _numType = numType; }
 
     // A number put into the queue: pushed onto the operand stack (also after the evaluation has
-    // ended, which does no harm: nothing reads the stack then, and the outcome lies below).
+    // ended, which does no harm: nothing reads the stack then, and the outcome is kept aside).
     void Number(UnionNumber v) {
-        if (_top == _end) Grow();
-        _top->SetValueBuffer(v);
-        ++_top;
+        _values.push(v.UInt64());
     }
 
     // An operator or function put into the queue: applied to the operands on the stack.
-    void Operator(const Slot& t) {
-        if (_stopped != nullptr) return;
+    [[gnu::always_inline]] void Operator(const Slot& t) {
+        if (_stopped) return;
         const int n = t.Operands();
-        if (_top < _numbers.get() + n) { // (the storage holds far more than two numbers)
-            _stopped = &ExpNumber::Empty; // too few operands
+        if (!_values.HasAtLeast(static_cast<std::size_t>(n))) {
+            Stop(ExpNumber::Empty); // too few operands
             return;
         }
         if (n == 1) {
-            ExpNumber& x = _top[-1];
-            const ExpNumber& r = _numType == 0   ? t.token->Calc(x)
-                                 : _numType == 1 ? t.token->CalcF(x)
-                                                 : t.token->CalcD(x);
-            if (&r != &x) x = r; // a message stays on the operand
+            _x.SetValueBuffer(UnionNumber(_values.back()));
+            if (_noted) [[unlikely]] Recall(_x, _values.size() - 1);
+            const ExpNumber& r = _numType == 0   ? t.token->Calc(_x)
+                                 : _numType == 1 ? t.token->CalcF(_x)
+                                                 : t.token->CalcD(_x);
+            _values.back() = r.ValueBuffer().UInt64();
+            if (r.HasMessage() || _noted) [[unlikely]] Note(_values.size() - 1, r); // the message stays
         } else if (n == 2) {
-            ExpNumber& y = _top[-1];
-            ExpNumber& x = _top[-2];
-            const ExpNumber& r = _numType == 0   ? t.token->Calc(x, y)
-                                 : _numType == 1 ? t.token->CalcF(x, y)
-                                                 : t.token->CalcD(x, y);
-            --_top;
-            if (&r != &x) x = r;
-            if (x.HasMessage()) _stopped = &x; // the evaluation ends with this number
+            _y.SetValueBuffer(UnionNumber(_values.back()));
+            _values.pop();
+            std::uint64_t& left = _values.back(); // where the result goes
+            _x.SetValueBuffer(UnionNumber(left));
+            if (_noted) [[unlikely]] {
+                const std::size_t size = _values.size();
+                Recall(_y, size);
+                Note(size, ExpNumber::Empty); // that place is left
+                Recall(_x, size - 1);
+            }
+            const ExpNumber& r = _numType == 0   ? t.token->Calc(_x, _y)
+                                 : _numType == 1 ? t.token->CalcF(_x, _y)
+                                                 : t.token->CalcD(_x, _y);
+            if (r.HasMessage()) [[unlikely]] {
+                Stop(r); // the evaluation ends with this number
+                return;
+            }
+            left = r.ValueBuffer().UInt64();
+            if (_noted) [[unlikely]] Note(_values.size() - 1, r);
         }
     }
 
     // The outcome once the whole queue has been put in.
-    const ExpNumber& Result() const {
-        if (_stopped != nullptr) return *_stopped;
-        if (_top != _numbers.get() + 1) return ExpNumber::Empty;
-        return _numbers[0];
+    const ExpNumber& Result() {
+        if (_stopped) return *_outcome;
+        if (_values.size() != 1) return ExpNumber::Empty;
+        _result.SetValueBuffer(UnionNumber(_values.back()));
+        if (_noted) Recall(_result, 0);
+        return _result;
     }
 
     void Clear() {
-        _top = _numbers.get();
-        _stopped = nullptr;
+        _values.clear();
+        if (_notes.capacity() != 0) [[unlikely]] {
+            _notes.clear();
+            if (_notes.capacity() > kKeptNotes) std::vector<MessageNote>().swap(_notes);
+            _noted = false;
+        }
+        _stopped = false;
     }
-    bool IsEmpty() const { return _top == _numbers.get() && _stopped == nullptr; }
+    bool IsEmpty() const { return _values.empty() && _notes.empty() && !_stopped; }
 
 private:
-    [[gnu::noinline]] void Grow() {
-        const std::size_t size = static_cast<std::size_t>(_top - _numbers.get());
-        const std::size_t capacity = size < 128 ? 256 : 2 * size;
-        auto numbers = std::make_unique<ExpNumber[]>(capacity);
-        for (std::size_t k = 0; k < size; ++k) numbers[k] = _numbers[k];
-        if (_stopped != nullptr && _stopped != &ExpNumber::Empty) { // the outcome moves with the stack
-            _stopped = numbers.get() + (_stopped - _numbers.get());
-        }
-        _numbers = std::move(numbers);
-        _top = _numbers.get() + size;
-        _end = _numbers.get() + capacity;
+    // The message of the operand at `place` (counted from the bottom). Every note is of a place at or
+    // below the top of the stack, the highest last.
+    struct MessageNote {
+        std::size_t place;
+        MessageText message;
+    };
+    static constexpr std::size_t kKeptNotes = 4096;
+
+    [[gnu::noinline]] void Recall(ExpNumber& x, std::size_t place) const {
+        if (!_notes.empty() && _notes.back().place == place) x.SetMessage(_notes.back().message);
+    }
+    // The operand at `place`, the top one, now carries the message of r (Empty: none).
+    [[gnu::noinline]] void Note(std::size_t place, const ExpNumber& r) {
+        if (!_notes.empty() && _notes.back().place == place) _notes.pop_back();
+        if (&r != &ExpNumber::Empty && r.HasMessage()) _notes.push_back({place, r.Message()});
+        _noted = !_notes.empty();
     }
 
-    std::unique_ptr<ExpNumber[]> _numbers;
-    ExpNumber* _end = nullptr;
-    ExpNumber* _top = nullptr;            // one past the top operand
-    const ExpNumber* _stopped = nullptr;  // the outcome, once the evaluation has ended early
+    [[gnu::noinline]] void Stop(const ExpNumber& r) {
+        _stopped = true;
+        if (&r == &ExpNumber::Empty) {
+            _outcome = &ExpNumber::Empty;
+        } else {
+            _result = r;
+            _outcome = &_result;
+        }
+    }
+
+    ChunkedStack<std::uint64_t, 4096, 32 * 1024> _values;
+    std::vector<MessageNote> _notes;
+    bool _noted = false;   // _notes is not empty
+    ExpNumber _x;          // the left operand of the operator being applied, and its result
+    ExpNumber _y;          // the right one
+    ExpNumber _result;
+    bool _stopped = false;                // the evaluation has ended early with its outcome
+    const ExpNumber* _outcome = nullptr;  // then: Empty or _result
     int _numType = 0;
 };
 
 constinit Evaluation s_queue;
-
-void Reserve() {
-    if (s_stack.capacity() < 4096) s_stack.reserve(4096);
-}
 
 // ---- Constants of the floating modes (single precision in the low 4 bytes) ----
 
@@ -178,8 +270,8 @@ struct ParseContent {
     std::size_t start = 0;  // where the literal being read begins
     std::size_t start2 = 0; // the first digit after a leading minus sign
     std::u16string_view str;
-    const ICalcToken* tempToken = nullptr;  // the function whose name is being read
-    const ICalcToken* tempToken2 = nullptr; // its hyperbolic variant
+    TokenId tempToken = 0;  // the function whose name is being read
+    TokenId tempToken2 = 0; // its hyperbolic variant
     bool hasH = false;                      // an "h" may still make it hyperbolic
     int numType = 0;                        // 0 integer, 1 single precision, 2 double precision
     const IntegerLiteral::Limits& limits;   // what integer literals the scanner values itself
@@ -206,20 +298,19 @@ void EmitConstant(const ParseContent& c, const FloatConstant& k) {
 
 // The precedence step: pops operators of higher or equal precedence (left association) down to a
 // bracket or function; a prefix operator is pushed without popping anything.
-void AddOperatorToStack(const Slot& op, bool unary) {
+void AddOperatorToStack(TokenId op, bool unary) {
     if (!unary) {
-        while (!s_stack.empty()) {
-            const Slot& top = s_stack.back();
-            if (top.Type() != TokenType::Operator || top.Precedence() < op.Precedence()) break;
-            s_queue.Operator(top);
-            s_stack.pop_back();
+        const TokenId from = kPopFrom[kTokens[op].Precedence()];
+        while (!s_stack.empty() && s_stack.back() >= from) {
+            s_queue.Operator(kTokens[s_stack.back()]);
+            s_stack.pop();
         }
     }
-    s_stack.push_back(op);
+    s_stack.push(op);
 }
 template <typename Op>
 void Push() {
-    AddOperatorToStack(Slot::Of<Op>(), Op::kUnary);
+    AddOperatorToStack(kId<Op>, Op::kUnary);
 }
 
 // ")": moves operators to the queue down to the matching "(", which is dropped, and then the function
@@ -227,23 +318,23 @@ void Push() {
 void ProcessRightBracket() {
     bool atBracket = false;
     while (!s_stack.empty()) {
-        const Slot top = s_stack.back();
-        s_stack.pop_back();
-        if (top.Type() == TokenType::LeftBracket) {
+        const TokenId top = s_stack.back();
+        s_stack.pop();
+        if (top == kLeftBracket) {
             atBracket = true;
             break;
         }
-        s_queue.Operator(top);
+        s_queue.Operator(kTokens[top]);
     }
-    if (atBracket && !s_stack.empty() && s_stack.back().Type() == TokenType::Function) {
-        s_queue.Operator(s_stack.back());
-        s_stack.pop_back();
+    if (atBracket && !s_stack.empty() && s_stack.back() < kLeftBracket) { // a function
+        s_queue.Operator(kTokens[s_stack.back()]);
+        s_stack.pop();
     }
 }
 
-void Open() { s_stack.push_back(Slot::Of<OperatorLeftBracket>()); }
-void Open(const ICalcToken& function) {
-    s_stack.push_back(Slot::Of(function));
+void Open() { s_stack.push(kId<OperatorLeftBracket>); }
+void Open(TokenId function) {
+    s_stack.push(function);
     Open();
 }
 
@@ -623,45 +714,40 @@ bool ProcessState8(ParseContent& c) {
     return true;
 }
 
+// No operator read yet.
+constexpr int kNoOperator = -1;
+
 // "<" at i after an operand, with the character after it in view: "<<" is Shl, "<" alone Rol
 // (state 6), which takes the next character in state 10. At the end of the text the state becomes 6
 // and there is no operator yet.
-const Slot* ShiftLeftAfterNumber(ParseContent& c, std::size_t& i) {
-    static constexpr Slot kShl = Slot::Of<OperatorShl>(), kRol = Slot::Of<OperatorRol>();
+int ShiftLeftAfterNumber(ParseContent& c, std::size_t& i) {
     if (i + 1 >= c.length) {
         c.state = 6;
-        return nullptr;
+        return kNoOperator;
     }
-    if (c.p[i + 1] != u'<') return &kRol;
+    if (c.p[i + 1] != u'<') return kId<OperatorRol>;
     ++i;
-    return &kShl;
+    return kId<OperatorShl>;
 }
 
 // ">" at i after an operand, with the characters after it in view: ">>>" is Shr, ">>" Sar and ">"
 // alone Ror (states 7 and 8); Sar and Ror take the next character in state 10. At the end of the
 // text the state becomes 7 or 8 and there is no operator yet.
-const Slot* ShiftRightAfterNumber(ParseContent& c, std::size_t& i) {
-    static constexpr Slot kShr = Slot::Of<OperatorShr>(), kSar = Slot::Of<OperatorSar>(),
-                          kRor = Slot::Of<OperatorRor>();
+int ShiftRightAfterNumber(ParseContent& c, std::size_t& i) {
     if (i + 1 >= c.length) {
         c.state = 7;
-        return nullptr;
+        return kNoOperator;
     }
-    if (c.p[i + 1] != u'>') return &kRor;
+    if (c.p[i + 1] != u'>') return kId<OperatorRor>;
     ++i;
     if (i + 1 >= c.length) {
         c.state = 8;
-        return nullptr;
+        return kNoOperator;
     }
-    if (c.p[i + 1] != u'>') return &kSar;
+    if (c.p[i + 1] != u'>') return kId<OperatorSar>;
     ++i;
-    return &kShr;
+    return kId<OperatorShr>;
 }
-
-// The infix operators of integer mode written as one character.
-constexpr Slot kAdd = Slot::Of<OperatorAdd>(), kSub = Slot::Of<OperatorSub>(), kMul = Slot::Of<OperatorMul>(),
-               kDiv = Slot::Of<OperatorDiv>(), kMod = Slot::Of<OperatorMod>(), kAnd = Slot::Of<OperatorAnd>(),
-               kOr = Slot::Of<OperatorOr>(), kXor = Slot::Of<OperatorXor>();
 
 // State 9: an operand has been read (integer mode). The usual course of an expression, operator,
 // literal, operator, literal, is taken here in one loop: spaces and ")" keep state 9, and so does a
@@ -670,18 +756,18 @@ constexpr Slot kAdd = Slot::Of<OperatorAdd>(), kSub = Slot::Of<OperatorSub>(), k
 [[gnu::noinline, gnu::flatten]] bool ProcessStateAfterNumber(ParseContent& c) {
     std::size_t i = c.i; // written back on leaving
     for (;;) {
-        const Slot* op = nullptr;
+        int op = kNoOperator;
         switch (c.p[i]) {
         case u' ': i = SkipSpaces(c, i + 1) - 1; break;
         case u')': i = CloseRun(c, i); break;
-        case u'+': op = &kAdd; break;
-        case u'-': op = &kSub; break;
-        case u'*': op = &kMul; break;
-        case u'/': op = &kDiv; break;
-        case u'%': op = &kMod; break;
-        case u'&': op = &kAnd; break;
-        case u'|': op = &kOr; break;
-        case u'^': op = &kXor; break;
+        case u'+': op = kId<OperatorAdd>; break;
+        case u'-': op = kId<OperatorSub>; break;
+        case u'*': op = kId<OperatorMul>; break;
+        case u'/': op = kId<OperatorDiv>; break;
+        case u'%': op = kId<OperatorMod>; break;
+        case u'&': op = kId<OperatorAnd>; break;
+        case u'|': op = kId<OperatorOr>; break;
+        case u'^': op = kId<OperatorXor>; break;
         case u'<': op = ShiftLeftAfterNumber(c, i); break;
         case u'>': op = ShiftRightAfterNumber(c, i); break;
         case u'(': // "2(3)" multiplies
@@ -691,8 +777,8 @@ constexpr Slot kAdd = Slot::Of<OperatorAdd>(), kSub = Slot::Of<OperatorSub>(), k
             break;
         default: c.i = i; return Error(c);
         }
-        if (op != nullptr) {
-            AddOperatorToStack(*op, false);
+        if (op != kNoOperator) {
+            AddOperatorToStack(static_cast<TokenId>(op), false);
             i = AfterOperator(c, i);
         }
         if (c.state != 9 || i + 1 >= c.length) {
@@ -719,15 +805,15 @@ bool ProcessState11(ParseContent& c) {
 bool ProcessFloatName(ParseContent& c, char16_t u) {
     switch (u) {
     case u'A': c.hasH = false; c.state = 24; return true;
-    case u'C': c.hasH = true; c.tempToken = &OperatorCos::Default(); c.state = 25; return true;
+    case u'C': c.hasH = true; c.tempToken = kId<OperatorCos>; c.state = 25; return true;
     case u'E': c.state = 34; return true;
     case u'I': c.state = 21; return true;
     case u'L': c.state = 38; return true;
     case u'M': c.state = 13; return true;
     case u'N': c.state = 19; return true;
     case u'P': c.state = 36; return true;
-    case u'S': c.hasH = true; c.tempToken = &OperatorSin::Default(); c.state = 28; return true;
-    case u'T': c.hasH = true; c.tempToken = &OperatorTan::Default(); c.state = 30; return true;
+    case u'S': c.hasH = true; c.tempToken = kId<OperatorSin>; c.state = 28; return true;
+    case u'T': c.hasH = true; c.tempToken = kId<OperatorTan>; c.state = 30; return true;
     default: return false;
     }
 }
@@ -835,10 +921,10 @@ bool ProcessState22(ParseContent& c) {
         EmitConstant(c, kInf);
         c.state = 41;
     } else if (c.ch == u' ') {
-        c.tempToken = &OperatorIn::Default();
+        c.tempToken = kId<OperatorIn>;
         c.state = 23;
     } else if (c.ch == u'(') {
-        Open(OperatorIn::Default());
+        Open(kId<OperatorIn>);
         c.state = 12;
     } else {
         Error(c);
@@ -850,7 +936,7 @@ bool ProcessState22(ParseContent& c) {
 bool ProcessState23(ParseContent& c) {
     if (c.ch == u' ') return StayOverRun(c, IsSpace);
     if (c.ch != u'(') return Error(c);
-    Open(*c.tempToken);
+    Open(c.tempToken);
     c.state = 12;
     return false;
 }
@@ -858,9 +944,9 @@ bool ProcessState23(ParseContent& c) {
 // "A".
 bool ProcessState24(ParseContent& c) {
     switch (Upper(c.ch)) {
-    case u'C': c.tempToken = &OperatorAcos::Default(); c.state = 25; return false;
-    case u'S': c.tempToken = &OperatorAsin::Default(); c.state = 28; return false;
-    case u'T': c.tempToken = &OperatorAtan::Default(); c.state = 30; return false;
+    case u'C': c.tempToken = kId<OperatorAcos>; c.state = 25; return false;
+    case u'S': c.tempToken = kId<OperatorAsin>; c.state = 28; return false;
+    case u'T': c.tempToken = kId<OperatorAtan>; c.state = 30; return false;
     default: return Error(c);
     }
 }
@@ -869,16 +955,16 @@ bool ProcessState24(ParseContent& c) {
 bool ProcessState25(ParseContent& c) {
     switch (Upper(c.ch)) {
     case u'O': c.state = 26; return false;
-    case u'I': c.tempToken = &OperatorDec::Default(); c.state = 50; return false;
-    case u'U': c.tempToken = &OperatorDecU::Default(); c.state = 50; return false;
+    case u'I': c.tempToken = kId<OperatorDec>; c.state = 50; return false;
+    case u'U': c.tempToken = kId<OperatorDecU>; c.state = 50; return false;
     default: return Error(c);
     }
 }
 
 // The last letter of "cos", "sin" or "tan": an "h" may follow when the name began there.
-bool EndOfTrigName(ParseContent& c, const ICalcToken& hyperbolic) {
+bool EndOfTrigName(ParseContent& c, TokenId hyperbolic) {
     if (c.hasH) {
-        c.tempToken2 = &hyperbolic;
+        c.tempToken2 = hyperbolic;
         c.state = 27;
     } else {
         c.state = 23;
@@ -889,7 +975,7 @@ bool EndOfTrigName(ParseContent& c, const ICalcToken& hyperbolic) {
 // "CO".
 bool ProcessState26(ParseContent& c) {
     if (Upper(c.ch) != u'S') return Error(c);
-    return EndOfTrigName(c, OperatorCosh::Default());
+    return EndOfTrigName(c, kId<OperatorCosh>);
 }
 
 // "cos", "sin" or "tan".
@@ -897,7 +983,7 @@ bool ProcessState27(ParseContent& c) {
     if (c.ch == u' ') {
         c.state = 23;
     } else if (c.ch == u'(') {
-        Open(*c.tempToken);
+        Open(c.tempToken);
         c.state = 12;
     } else if (Upper(c.ch) == u'H') {
         c.tempToken = c.tempToken2;
@@ -920,7 +1006,7 @@ bool ProcessState28(ParseContent& c) {
 // "SI".
 bool ProcessState29(ParseContent& c) {
     if (Upper(c.ch) != u'N') return Error(c);
-    return EndOfTrigName(c, OperatorSinh::Default());
+    return EndOfTrigName(c, kId<OperatorSinh>);
 }
 
 // "T" or "AT".
@@ -933,7 +1019,7 @@ bool ProcessState30(ParseContent& c) {
 // "TA".
 bool ProcessState31(ParseContent& c) {
     if (Upper(c.ch) != u'N') return Error(c);
-    return EndOfTrigName(c, OperatorTanh::Default());
+    return EndOfTrigName(c, kId<OperatorTanh>);
 }
 
 // "SQ".
@@ -946,7 +1032,7 @@ bool ProcessState32(ParseContent& c) {
 // "SQR".
 bool ProcessState33(ParseContent& c) {
     if (Upper(c.ch) != u'T') return Error(c);
-    c.tempToken = &OperatorSqrt::Default();
+    c.tempToken = kId<OperatorSqrt>;
     c.state = 23;
     return false;
 }
@@ -965,7 +1051,7 @@ bool ProcessState34(ParseContent& c) {
 // "EX".
 bool ProcessState35(ParseContent& c) {
     if (Upper(c.ch) != u'P') return Error(c);
-    c.tempToken = &OperatorExp::Default();
+    c.tempToken = kId<OperatorExp>;
     c.state = 23;
     return false;
 }
@@ -987,7 +1073,7 @@ bool ProcessState36(ParseContent& c) {
 // "PO".
 bool ProcessState37(ParseContent& c) {
     if (Upper(c.ch) != u'W') return Error(c);
-    c.tempToken = &OperatorPow::Default();
+    c.tempToken = kId<OperatorPow>;
     c.state = 23;
     return false;
 }
@@ -996,8 +1082,8 @@ bool ProcessState37(ParseContent& c) {
 bool ProcessState38(ParseContent& c) {
     switch (Upper(c.ch)) {
     case u'B':
-    case u'D': c.tempToken = &OperatorLb::Default(); c.state = 23; return false;
-    case u'G': c.tempToken = &OperatorLg::Default(); c.state = 23; return false;
+    case u'D': c.tempToken = kId<OperatorLb>; c.state = 23; return false;
+    case u'G': c.tempToken = kId<OperatorLg>; c.state = 23; return false;
     case u'O': c.state = 39; return false;
     default: return Error(c);
     }
@@ -1006,7 +1092,7 @@ bool ProcessState38(ParseContent& c) {
 // "LO".
 bool ProcessState39(ParseContent& c) {
     if (Upper(c.ch) != u'G') return Error(c);
-    c.tempToken = &OperatorLog::Default();
+    c.tempToken = kId<OperatorLog>;
     c.state = 23;
     return false;
 }
@@ -1050,9 +1136,9 @@ bool ProcessState41(ParseContent& c) {
     case u'%': Push<OperatorMod>(); break;
     case u'(': Push<OperatorMul>(); Open(); break;
     case u',': // the next argument: operators down to the bracket of the call go to the queue
-        while (!s_stack.empty() && s_stack.back().Type() != TokenType::LeftBracket) {
-            s_queue.Operator(s_stack.back());
-            s_stack.pop_back();
+        while (!s_stack.empty() && s_stack.back() != kLeftBracket) {
+            s_queue.Operator(kTokens[s_stack.back()]);
+            s_stack.pop();
         }
         if (s_stack.empty()) return Error(c);
         break;
@@ -1267,10 +1353,10 @@ const ExpNumber& CalcCore(ParseContent& c) {
     }
 
     while (!s_stack.empty()) {
-        const Slot top = s_stack.back();
-        s_stack.pop_back();
-        if (top.Type() == TokenType::LeftBracket) return ExpNumber::Empty; // an unclosed "("
-        s_queue.Operator(top);
+        const TokenId top = s_stack.back();
+        s_stack.pop();
+        if (top == kLeftBracket) return ExpNumber::Empty; // an unclosed "("
+        s_queue.Operator(kTokens[top]);
     }
     return s_queue.Result();
 }
@@ -1278,7 +1364,6 @@ const ExpNumber& CalcCore(ParseContent& c) {
 } // namespace
 
 const ExpNumber& ExpHelper2::Calc(std::u16string_view text) {
-    Reserve();
     ParseContent c(text);
     s_queue.Start(c.numType);
     ParseCore(c);

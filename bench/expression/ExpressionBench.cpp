@@ -1,6 +1,7 @@
 // ExpHelper2::Calc on typical expressions, on the typing of one expression key by key, and on
 // inputs of growing size (which must grow linearly). The global operator new of this executable
-// counts its calls; "allocs" is the count per evaluation in the timed loop.
+// counts its calls; "allocs" is the count per evaluation in the timed loop. Deep texts report the
+// most heap an evaluation holds at once per character.
 #include "expression/ExpHelper2.h"
 #include "expression/ExpressionHooks.h"
 #include "expression/ResultForms.h"
@@ -8,7 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <iterator>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Tarnix::CalcHelper;
@@ -149,5 +154,54 @@ void BM_NestedBrackets(benchmark::State& state) {
     RunSized(state, text);
 }
 BENCHMARK(BM_NestedBrackets)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
+
+// ---- Memory of deep texts ----
+
+// Texts whose operators or operands pile up to the end: n characters of a repeated unit, closed by
+// one operand.
+struct DeepText {
+    const char* name;
+    std::u16string_view head; // before the units (the number mode)
+    std::u16string_view unit;
+    std::u16string_view tail;
+};
+constexpr DeepText kDeep[] = {
+    {"brackets", u"", u"(", u"1"},          {"minus", u"", u"-", u"1"},
+    {"complement", u"", u"~", u"1"},        {"minus_complement", u"", u"-~", u"1"},
+    {"minus_bracket", u"", u"-(", u"1"},    {"sum_bracket", u"", u"1+(", u"1"},
+    {"product_bracket", u"", u"2(", u"1"}, {"float_minus_bracket", u"''", u"-(", u"1"},
+    {"float_sin", u"''", u"sin(", u"1"},
+};
+
+// The most heap the engine holds at once during one evaluation, beyond what it held before, per
+// character of the text (the text itself is not counted); the worst of all evaluations, the first
+// included, which is the one that finds the engine's storage at its standing size (the framework
+// calls the function more than once, so the worst is kept across calls). Run one case per process
+// (--benchmark_filter) to see that first evaluation for every case. Goal: at most 8 bytes per
+// character.
+void BM_DeepTextMemory(benchmark::State& state) {
+    const DeepText& kind = kDeep[state.range(0)];
+    const auto n = static_cast<std::size_t>(state.range(1));
+    std::u16string text(kind.head);
+    while (text.size() + kind.unit.size() <= n) text += kind.unit;
+    text += kind.tail;
+    state.SetLabel(kind.name);
+    ExpHelper2::Calc(u"1+2"); // the engine's standing storage exists
+    static std::map<std::pair<std::int64_t, std::int64_t>, std::size_t> s_worst;
+    std::size_t& peak = s_worst[{state.range(0), state.range(1)}];
+    const auto measure = [&] {
+        const std::size_t before = Tarnix::Testing::LiveBytes();
+        Tarnix::Testing::ResetPeak();
+        benchmark::DoNotOptimize(ExpHelper2::Calc(text).ValueBuffer());
+        peak = std::max(peak, Tarnix::Testing::PeakBytes() - before);
+    };
+    measure();
+    for (auto _ : state) measure();
+    state.counters["bytes_per_char"] = static_cast<double>(peak) / static_cast<double>(text.size());
+    state.counters["goal_bytes_per_char"] = 8;
+}
+BENCHMARK(BM_DeepTextMemory)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kDeep) - 1, 1), {1'000'000, 10'000'000}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
