@@ -31,6 +31,7 @@ ApplicationWindow {
         Keys.onPressed: event => window.characterTyped(event)
         currentIndex: pivot.currentIndex
         onTabClicked: index => pivot.currentIndex = index
+        onHelpRequested: (view, returnTo) => helpViews.open(view, returnTo)
     }
 
     // A page is created when it is first shown (or swiped next to) and then kept.
@@ -52,6 +53,12 @@ ApplicationWindow {
 
     KeyboardShortcuts {
         pivot: pivot
+    }
+
+    // The list of keys (Ctrl+/) and the about view.
+    HelpViews {
+        id: helpViews
+        objectName: "HelpViews"
     }
 
     // Every typed character of the window reaches the page unless a control took it first.

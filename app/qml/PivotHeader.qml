@@ -12,6 +12,8 @@ ToolBar {
     readonly property bool wide: width >= 560
 
     signal tabClicked(int index)
+    // The help button asks for the keys or the about view ("keys", "about").
+    signal helpRequested(string view, Item returnTo)
 
     padding: 0
 
@@ -63,6 +65,10 @@ ToolBar {
                 ToolTip.delay: 600
                 ToolTip.text: qsTr("Width in bits (F6)")
                 onClicked: MainPage.ButtonNumberSize_Click()
+            }
+            HelpMenu {
+                Layout.preferredHeight: Theme.touch
+                onRequested: (view, returnTo) => header.helpRequested(view, returnTo)
             }
         }
 
