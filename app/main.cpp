@@ -21,14 +21,20 @@ struct Options {
         QStringLiteral("Quit as soon as the window has drawn its first frame (for testing).")};
 };
 
-void Describe(QCommandLineParser& parser, Options& options)
+struct Described {
+    QCommandLineOption help;
+    QCommandLineOption version;
+};
+
+Described Describe(QCommandLineParser& parser, Options& options)
 {
     parser.setApplicationDescription(
         QStringLiteral("A programmer's calculator: 8- to 64-bit integers, signed or unsigned, and the bit "
                        "patterns of single and double floats, keyed in hexadecimal, decimal, octal or binary."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     parser.addOption(options.quitAfterFirstFrame);
+    return {help, version};
 }
 
 // --help and --version need no display: they are answered before the window's application starts.
@@ -51,8 +57,12 @@ int main(int argc, char* argv[])
         QCoreApplication application(argc, argv);
         QCommandLineParser parser;
         Options options;
-        Describe(parser, options);
-        parser.process(application); // prints the text and exits
+        const Described described = Describe(parser, options);
+        // The window's own options (-platform NAME, ...) are unknown here and do not stop the text.
+        parser.parse(QCoreApplication::arguments());
+        if (parser.isSet(described.version)) parser.showVersion();
+        if (parser.isSet(described.help)) parser.showHelp();
+        parser.process(application); // --help-all, or an error
         return 0;
     }
 

@@ -61,6 +61,8 @@ out=$("$cli" eval --type UInt8 '0xF0 | 0x0F' 2>&1)
 radix="$root/usr/bin/radix"
 [[ $(env -u DISPLAY -u WAYLAND_DISPLAY "$radix" --version 2>&1) == "radix $version" ]] && pass ||
     fail "radix --version" "$("$radix" --version 2>&1)"
+[[ $(env -u DISPLAY -u WAYLAND_DISPLAY "$radix" -platform offscreen --version 2>&1) == "radix $version" ]] && pass ||
+    fail "radix -platform offscreen --version" "$("$radix" -platform offscreen --version 2>&1)"
 help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$radix" --help 2>&1)
 [[ $help == *--quit-after-first-frame* && $help == *--version* ]] && pass || fail "radix --help" "$help"
 # The window: a frame drawn within the time limit, then a clean exit with nothing on standard
