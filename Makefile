@@ -5,7 +5,7 @@ ASAN := build/asan-ubsan
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps configure build run test asan-test bench fuzz fuzz-ci screenshots clean
+.PHONY: all deps configure build run test package asan-test bench fuzz fuzz-ci screenshots clean
 
 all: build
 
@@ -23,6 +23,10 @@ run: build
 
 test: build
 	@ctest --preset release -j $(JOBS)
+
+# The Debian package of the release build: build/release/radix_<version>_<arch>.deb.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 asan-test: deps
 	@cmake --preset asan-ubsan >/dev/null

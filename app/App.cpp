@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -82,8 +83,26 @@ void App::ReleaseLargeTexts()
     }
 }
 
+QString App::ApplicationId()
+{
+    return QStringLiteral("org.radixcalc.Radix");
+}
+
+void App::DescribeApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("radix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RADIX_VERSION));
+    QGuiApplication::setDesktopFileName(ApplicationId());
+}
+
 void App::PrepareProcess()
 {
+    DescribeApplication();
+    // The PNG renderings of the icon: the SVG would need an image plugin the window has no other use for.
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(icon);
     CalcHelper::SetCurrentCulture(CultureOf(QLocale::system()));
     // The calculator draws flat controls and text: the software scene graph draws them as crisply
     // at any scale, starts in half the time and needs less than half the memory of a GL context

@@ -25,8 +25,15 @@ public:
     // The main window once launched, else nullptr.
     QQuickWindow* Window() const;
 
-    // Start-up steps shared with the GUI tests: culture from QLocale::system() and the style.
+    // Start-up steps shared with the GUI tests: the application's name, version and icon, the
+    // culture from QLocale::system() and the style.
     static void PrepareProcess();
+
+    // The name, version and desktop entry the process reports; needs no application object.
+    static void DescribeApplication();
+
+    // The desktop entry's and the icon's name.
+    static QString ApplicationId();
 
     // The grouped-decimal culture of `locale`: its group separator, group sizes and minus sign.
     static CalcHelper::NumberCulture CultureOf(const QLocale& locale);

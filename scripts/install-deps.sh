@@ -11,6 +11,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtqml-workerscript qml6-module-qtquick-window
   qml6-module-qttest
   xvfb xauth
+  desktop-file-utils appstream lintian bash-completion man-db bsdextrautils dpkg-dev
 )
 if [ "${RADIX_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-dev)

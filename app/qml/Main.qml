@@ -66,6 +66,7 @@ ApplicationWindow {
         Keys.onPressed: event => window.keyPressed(event)
         currentIndex: pivot.currentIndex
         onTabClicked: index => pivot.currentIndex = index
+        onHelpRequested: (view, returnTo) => helpViews.open(view, returnTo)
     }
 
     // A page is created when it is first shown (or swiped next to) and then kept.
@@ -92,6 +93,12 @@ ApplicationWindow {
     KeyboardShortcuts {
         id: shortcuts
         pivot: pivot
+    }
+
+    // The list of keys (Ctrl+/) and the about view.
+    HelpViews {
+        id: helpViews
+        objectName: "HelpViews"
     }
 
     Connections {

@@ -12,6 +12,8 @@ ToolBar {
     readonly property bool wide: width >= 560
 
     signal tabClicked(int index)
+    // The help button asks for the keys or the about view ("keys", "about").
+    signal helpRequested(string view, Item returnTo)
 
     padding: 0
 
@@ -65,6 +67,10 @@ ToolBar {
                 ToolTip.text: qsTr("Width in bits (F6)")
                 onClicked: MainPage.ButtonNumberSize_Click()
                 FocusFrame { visible: sizeButton.visualFocus }
+            }
+            HelpMenu {
+                Layout.preferredHeight: Theme.touch
+                onRequested: (view, returnTo) => header.helpRequested(view, returnTo)
             }
         }
 

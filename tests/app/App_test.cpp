@@ -10,6 +10,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QQuickWindow>
@@ -135,6 +138,31 @@ TEST(AppLaunch, ShowsOneWindowOfTheMinimumSize)
     // A second launch leaves the window in place.
     ASSERT_TRUE(app.OnLaunched());
     EXPECT_EQ(app.Window(), window);
+}
+
+// The window says what it is: its title, its icon at every hicolor size, the desktop entry and the
+// version that --version prints.
+TEST(AppLaunch, WindowHasTheTitleIconAndIdentity)
+{
+    Tarnix::App app;
+    ASSERT_TRUE(app.OnLaunched());
+    QQuickWindow* window = app.Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->title(), QStringLiteral("Radix"));
+    const QIcon icon = window->icon().isNull() ? QGuiApplication::windowIcon() : window->icon();
+    ASSERT_FALSE(icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        SCOPED_TRACE(size);
+        EXPECT_TRUE(sizes.contains(QSize(size, size)));
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        EXPECT_EQ(image.size(), QSize(size, size));
+        // The tile's middle is drawn, its corner left clear.
+        EXPECT_GT(qAlpha(image.pixel(size / 2, size / 2)), 200);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    }
+    EXPECT_EQ(QGuiApplication::desktopFileName(), Tarnix::App::ApplicationId());
+    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(RADIX_VERSION));
 }
 
 // A run writes nothing: no settings, no caches, no state, in the home folder or anywhere the
