@@ -27,6 +27,8 @@ ToolButton {
         menu.open()
     }
 
+    FocusFrame { visible: button.visualFocus }
+
     Menu {
         id: menu
         objectName: "HelpMenu"
