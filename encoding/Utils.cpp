@@ -376,6 +376,14 @@ std::u16string_view Utils::DecodedText(const Encoding& e, std::u16string_view bs
     return {text.data(), length};
 }
 
+void Utils::TrimBuffers() {
+    // A megabyte a buffer is kept: enough for every keystroke of an ordinary text.
+    constexpr std::size_t kKept = std::size_t{1} << 20;
+    if (EncodeBuffer().capacity() > kKept) std::vector<char>().swap(EncodeBuffer());
+    if (ParseBuffer().capacity() > kKept) std::vector<std::uint8_t>().swap(ParseBuffer());
+    if (DecodeBuffer().capacity() * sizeof(char16_t) > kKept) std::u16string().swap(DecodeBuffer());
+}
+
 std::u16string Utils::StringEncoding(const Encoding& e, std::u16string_view s, std::size_t* replaced) {
     const std::span<const std::uint8_t> bytes = EncodedBytes(e, s, replaced);
     return ToHexString(bytes.data(), bytes.size());

@@ -64,6 +64,10 @@ public:
     static std::u16string_view DecodedText(const Encoding& e, std::u16string_view bs,
                                            std::size_t* replaced = nullptr);
 
+    // Gives back the calling thread's conversion buffers where a long text grew them past what
+    // ordinary texts need; call it once the result of such a conversion has been copied.
+    static void TrimBuffers();
+
     // Reads the byte string `str` into `buffer` and returns the number of bytes read, 0 on any
     // error. `buffer` must hold at least (str.size() + 1) / 2 bytes (one per two characters);
     // a smaller one reads nothing. A byte left incomplete at the very end is dropped.

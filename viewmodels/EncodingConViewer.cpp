@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <system_error>
-#include <thread>
 
 namespace Tarnix::Viewer {
 
@@ -31,19 +29,14 @@ std::u16string_view View(const QString& s) {
     return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
 }
 
-// The conversions keep per-thread buffers that grow to the longest text converted and are never
-// given back: a text this long is converted on a thread of its own, whose buffers go with it.
-constexpr qsizetype kOwnThreadLength = 1'000'000;
+// The conversions reuse buffers that grow to the longest text converted: after a text this long
+// they are given back, so that memory returns once the text is gone.
+constexpr qsizetype kTrimLength = 1'000'000;
 
 template <typename Convert>
 QString Converted(const QString& input, Convert convert) {
-    if (input.size() < kOwnThreadLength) return convert(input);
-    QString result;
-    try {
-        std::thread([&] { result = convert(input); }).join();
-    } catch (const std::system_error&) {
-        return convert(input); // no thread to be had: converted here, the buffers kept
-    }
+    QString result = convert(input);
+    if (input.size() >= kTrimLength) Utils::TrimBuffers();
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <malloc.h>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -373,6 +374,25 @@ TEST(ConversionTest, LargeSeparatorOnlyAndSurrogateOnlyInputsAreHandled) {
     EXPECT_EQ(bytes.substr(0, 5), u"3F 3F");
     const std::u16string error = std::u16string(5'000'000, u'4') + u"Z";
     EXPECT_EQ(Utils::BytesStringEncoding(Cp(65001), error), u"");
+}
+
+// The buffers a long text grew are given back once asked, and conversion still works after.
+TEST(ConversionTest, TrimmedBuffersGiveBackWhatALongTextTook) {
+    const auto inUse = [] { return static_cast<long long>(mallinfo2().uordblks); };
+    Utils::TrimBuffers();
+    const long long before = inUse();
+    if (before == 0) GTEST_SKIP() << "the allocator reports no figures (a sanitizer's own)";
+    {
+        const std::u16string text(4'000'000, u'A');
+        const std::u16string bytes = Utils::StringEncoding(Cp(65001), text);
+        ASSERT_EQ(Utils::BytesStringEncoding(Cp(65001), bytes), text);
+    }
+    // Held: the encoded bytes, the read bytes and the decoded text, 4 MB to 8 MB each.
+    EXPECT_GT(inUse() - before, 12'000'000);
+    Utils::TrimBuffers();
+    EXPECT_LT(inUse() - before, 1'000'000);
+    EXPECT_EQ(Utils::StringEncoding(Cp(65001), u"Hi"), u"48 69");
+    EXPECT_EQ(Utils::BytesStringEncoding(Cp(65001), u"48 69"), u"Hi");
 }
 
 } // namespace
