@@ -18,7 +18,7 @@ HelpDialog {
         { group: qsTr("Everywhere"), keys: "Ctrl+PgUp, Ctrl+Shift+Tab", action: qsTr("Previous page") },
         { group: qsTr("Everywhere"), keys: "F7, F8", action: qsTr("Nothing") },
         { group: qsTr("Boxes and Bits pages"), keys: "0 … 9, A … F", action: qsTr("A digit of the selected box (those of its radix)") },
-        { group: qsTr("Boxes and Bits pages"), keys: "+  -  *  /  %", action: qsTr("Add, subtract, multiply, divide, remainder: the selected box and the next one, into the selected box") },
+        { group: qsTr("Boxes and Bits pages"), keys: "+  -  *  /  %", action: qsTr("Add, subtract, multiply, divide, remainder of the selected box and its partner (the next box; box 2 for box 3), into the selected box") },
         { group: qsTr("Boxes and Bits pages"), keys: "&  |  ^", action: qsTr("And, or, exclusive or, in the same way") },
         { group: qsTr("Boxes and Bits pages"), keys: "~", action: qsTr("Complement the selected box") },
         { group: qsTr("Boxes and Bits pages"), keys: "N", action: qsTr("Negate the selected box (signed types)") },
