@@ -312,6 +312,18 @@ std::string FormatCopy(CopyFormat format, const CopySource& source) {
     return InfoOf(format)->Write(source);
 }
 
+CopySource ResultFormSource(UnionNumber value, int size, bool isSigned, ResultForm form) {
+    switch (form) {
+    case ResultForm::Int: return {value, size, true, 10, false};
+    case ResultForm::UInt: return {value, size, false, 10, false};
+    case ResultForm::Float: return {value, 4, true, 10, true};
+    case ResultForm::Double: return {value, 8, true, 10, true};
+    case ResultForm::Oct: return {value, size, isSigned, 8, false};
+    case ResultForm::Bin: return {value, size, isSigned, 2, false};
+    default: return {value, size, isSigned, 16, false};
+    }
+}
+
 UnionNumber ReverseBytes(UnionNumber value, int size) {
     const int width = WidthOf(size);
     const std::uint64_t u = value.UInt64();

@@ -58,6 +58,13 @@ bool CopyFormatApplies(CopyFormat format, const CopySource& source);
 // The text of the source in `format`; the empty text when the format does not apply.
 std::string FormatCopy(CopyFormat format, const CopySource& source);
 
+// The seven forms of an expression result, as the result rows show them.
+enum class ResultForm { Hex, Int, UInt, Float, Double, Oct, Bin };
+
+// What a result row copies: Hex, OCT and BIN the integer of the expression's type in their radix,
+// INT and UINT its signed and unsigned decimal, FLOAT the low 4 bytes and DOUBLE all 8 as floats.
+CopySource ResultFormSource(UnionNumber value, int size, bool isSigned, ResultForm form);
+
 // The value with its low `size` bytes in the reverse order; the bytes above the width are zero.
 UnionNumber ReverseBytes(UnionNumber value, int size);
 
