@@ -53,6 +53,10 @@ ApplicationWindow {
     KeyboardShortcuts {
         pivot: pivot
     }
+    CopyAsShortcuts {
+        currentPage: pivot.currentIndex
+        windowContent: window.contentItem
+    }
 
     // Every typed character of the window reaches the page unless a control took it first.
     FocusScope {
