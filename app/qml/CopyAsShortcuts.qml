@@ -11,6 +11,9 @@ Item {
 
     required property int currentPage
     required property Item windowContent
+    property alias menu: menu
+
+    objectName: "CopyAsShortcuts"
 
     // The selected box's number, read when a key is pressed.
     function selectedNumber() {
