@@ -13,6 +13,9 @@ Menu {
     property int form: -1
     readonly property bool isFloat: menu.number === null && CopyAsViewer.IsFloatForm(menu.form)
 
+    // A format was chosen and copied (a menu that holds this one as a submenu closes with it).
+    signal copied()
+
     objectName: "CopyAsMenu"
     title: qsTr("Copy as")
 
@@ -48,6 +51,7 @@ Menu {
                     menu.number.CopyAs(modelData.name)
                 else
                     CopyAsViewer.CopyResult(menu.form, modelData.name)
+                menu.copied()
             }
         }
         onObjectAdded: (index, object) => menu.insertItem(index, object)

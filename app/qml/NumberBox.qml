@@ -292,6 +292,8 @@ NumberBoxBase {
             CopyAsMenu {
                 number: box.Number
                 enabled: !box.hasMessage
+                // A choice made by touch leaves the outer menu open otherwise.
+                onCopied: Qt.callLater(menu.dismiss)
             }
         }
     }

@@ -25,6 +25,18 @@ AppTestCase {
         compare(text(i), "invalid")
     }
 
+    // No menu of a test stays open into the next one, whether the test passed or not.
+    function cleanup() {
+        const menus = [control("CopyAsShortcuts").menu]
+        for (let i = 0; i < 4; ++i) {
+            const box = boxControl(i)
+            if (box.menu) menus.push(box.menu, boxCopyAsMenu(box))
+            if (box.copyAsMenu) menus.push(box.copyAsMenu)
+        }
+        for (const m of menus) m.close()
+        tryVerify(() => menus.every(m => !m.visible), 2000, "every menu closed")
+    }
+
     // The menu of an expression result row, made when its button first opens it.
     function resultMenu(button) {
         return button.parent.copyAsMenu
@@ -101,9 +113,14 @@ AppTestCase {
         }
         tap(subMenuItem(menu, copyAs))
         openedMenu(copyAs)
-        tap(menuItem(copyAs, "CopyAs_bytes-be"))
+        const item = menuItem(copyAs, "CopyAs_bytes-be")
+        settle(item)
+        tryVerify(() => insideWindow(item))
+        wait(400) // the submenu has come to rest, and the next tap is no double tap
+        tap(item)
         tryVerify(() => TestSupport.clipboardText() === "{ 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x02 }")
-        tryVerify(() => !copyAs.visible)
+        tryVerify(() => !copyAs.visible, 2000, "the submenu closed")
+        tryVerify(() => !menu.visible, 2000, "the context menu closed")
     }
 
     function test_copy_as_is_off_while_the_box_shows_a_message() {
@@ -113,6 +130,7 @@ AppTestCase {
         openedMenu(box.menu)
         verify(!boxCopyAsMenu(box).enabled)
         box.menu.close()
+        tryVerify(() => !box.menu.visible)
     }
 
     // Control+Shift+C opens the menu at the selected box with its first item current; the arrow
@@ -192,6 +210,7 @@ AppTestCase {
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Return)
         compare(TestSupport.clipboardText(), "1.5")
+        tryVerify(() => !menu.visible)
         page.textBoxExpression.text = "1/0"
         verify(!control("CopyAsHEX", page).enabled, "no copy of a message as code")
         page.textBoxExpression.text = ""
