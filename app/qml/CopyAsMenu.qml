@@ -18,6 +18,8 @@ Menu {
 
     objectName: "CopyAsMenu"
     title: qsTr("Copy as")
+    // Wide enough for a label and the start of what it copies, never wider than the window.
+    width: Math.min(360, menu.parent && menu.parent.Window.window ? menu.parent.Window.window.width - 16 : 360)
 
     // The text a format gives. The properties read first make the items' bindings redraw whenever
     // the value, its radix or its type changes.
@@ -37,13 +39,13 @@ Menu {
             id: item
             required property var modelData
             readonly property string copied: menu.textOf(modelData.name)
-            readonly property string shownText: copied.length > 28 ? copied.substring(0, 27) + "…" : copied
+            readonly property string shownText: copied.length > 24 ? copied.substring(0, 23) + "…" : copied
             objectName: "CopyAs_" + modelData.name
             text: modelData.label + (copied.length > 0 ? "    " + shownText : "")
             enabled: copied.length > 0
             Accessible.name: qsTr("Copy as %1").arg(modelData.label)
             Accessible.description: copied
-            ToolTip.visible: hovered && copied.length > 28
+            ToolTip.visible: hovered && copied.length > 24
             ToolTip.delay: 600
             ToolTip.text: copied
             onTriggered: {
