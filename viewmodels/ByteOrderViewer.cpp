@@ -12,7 +12,8 @@ void ByteOrderViewer::SetNumber(CalcHelper::CalcNumber* number) {
     _number = number;
     // Every change of the value or the width raises the number's text.
     if (number != nullptr)
-        _connection = connect(number, &CalcHelper::CalcNumber::NumberStringChanged, this, &ByteOrderViewer::Refresh);
+        _connection =
+            connect(number, &CalcHelper::CalcNumber::NumberStringChanged, this, &ByteOrderViewer::Refresh);
     emit NumberChanged();
     Refresh();
 }

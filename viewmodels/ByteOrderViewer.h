@@ -23,7 +23,7 @@ class ByteOrderViewer : public ViewModelBase {
     // False while there is no number or it shows a message: no bytes, and nothing to swap.
     Q_PROPERTY(bool HasBytes READ HasBytes NOTIFY BytesChanged FINAL)
 
-public:
+  public:
     explicit ByteOrderViewer(QObject* parent = nullptr);
 
     CalcHelper::CalcNumber* Number() const { return _number; }
@@ -38,11 +38,11 @@ public:
     // Reverses the byte order of the number at its width, as the box's own operations change it.
     Q_INVOKABLE void Swap();
 
-signals:
+  signals:
     void NumberChanged();
     void BytesChanged();
 
-private:
+  private:
     static QStringList Reversed(const QStringList& l);
     void Refresh();
 

@@ -30,8 +30,9 @@ QString CopyAsViewer::ResultText(int form, const QString& format) const {
     const ExpNumber& r = ExpressionViewer::LastResult();
     const CopyFormatInfo* info = CalcHelper::FindCopyFormat(format.toStdString());
     if (r.HasMessage() || info == nullptr || form < 0 || form > 6) return {};
-    const CalcHelper::CopySource source = CalcHelper::ResultFormSource(
-        r.ValueBuffer(), ExpNumber::NumSize(), ExpNumber::Signed(), static_cast<CalcHelper::ResultForm>(form));
+    const CalcHelper::CopySource source =
+        CalcHelper::ResultFormSource(r.ValueBuffer(), ExpNumber::NumSize(), ExpNumber::Signed(),
+                                     static_cast<CalcHelper::ResultForm>(form));
     return QString::fromStdString(CalcHelper::FormatCopy(info->Format, source));
 }
 

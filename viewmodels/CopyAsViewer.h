@@ -15,7 +15,7 @@ class CopyAsViewer : public ViewModelBase {
     Q_PROPERTY(QVariantList IntegerFormats READ IntegerFormats CONSTANT FINAL)
     Q_PROPERTY(QVariantList FloatFormats READ FloatFormats CONSTANT FINAL)
 
-public:
+  public:
     static CopyAsViewer& Instance();
 
     QVariantList IntegerFormats() const { return _integer; }
@@ -29,7 +29,7 @@ public:
     // Puts ResultText on the clipboard as plain text; nothing when it is empty.
     Q_INVOKABLE void CopyResult(int form, const QString& format) const;
 
-private:
+  private:
     CopyAsViewer();
     QVariantList _integer;
     QVariantList _float;

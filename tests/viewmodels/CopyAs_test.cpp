@@ -18,7 +18,7 @@ using Viewer::CopyAsViewer;
 using Viewer::ExpressionViewer;
 
 class CopyAsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetToStart();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -52,7 +52,8 @@ TEST_F(CopyAsTest, ABoxCopiesItsValueInItsRadixAtTheEntryType) {
         {4, false, 16, 0x1F, "plain", "1F"},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(::testing::Message() << TypeName(r.bytes, r.isSigned) << " radix " << r.radix << " " << r.format);
+        SCOPED_TRACE(::testing::Message()
+                     << TypeName(r.bytes, r.isSigned) << " radix " << r.radix << " " << r.format);
         SetEntryType(r.bytes, r.isSigned);
         Num(2).SetFromBase(r.radix);
         Num(2).TakeRawValue(r.raw);
