@@ -45,15 +45,19 @@ QString MainPage::FixedFontFamily() const
     return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
 }
 
+// The boxes and pads live as long as the process: an engine that receives one must not take it over
+// (an object without a parent returned to QML is the engine's to delete).
 NumberBox* MainPage::NumberBoxAt(int index) const
 {
     if (index < 0 || index >= NumberBox::Count) return nullptr;
+    QJSEngine::setObjectOwnership(&NumberBox::Box(index), QJSEngine::CppOwnership);
     return &NumberBox::Box(index);
 }
 
 BitPad1* MainPage::BitPadAt(int index) const
 {
     if (index < 0 || index >= BitPad1::Count) return nullptr;
+    QJSEngine::setObjectOwnership(&BitPad1::Pad(index), QJSEngine::CppOwnership);
     return &BitPad1::Pad(index);
 }
 

@@ -5,7 +5,9 @@
 // classes are registered without a name so that QML knows their properties and methods.
 #include "viewmodels/BitPad1.h"
 #include "viewmodels/BitViewer.h"
+#include "viewmodels/ByteOrderViewer.h"
 #include "viewmodels/CalcNumber.h"
+#include "viewmodels/CopyAsViewer.h"
 #include "viewmodels/ExpressionViewer.h"
 #include "viewmodels/GlobalShortCutKeyViewer.h"
 #include "viewmodels/NumberBox.h"
@@ -73,6 +75,25 @@ public:
     {
         return CppOwned(Tarnix::Viewer::VarViewer::Instance());
     }
+};
+
+struct CopyAsViewerForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::CopyAsViewer)
+    QML_NAMED_ELEMENT(CopyAsViewer)
+    QML_SINGLETON
+public:
+    static Tarnix::Viewer::CopyAsViewer* create(QQmlEngine*, QJSEngine*)
+    {
+        return CppOwned(Tarnix::Viewer::CopyAsViewer::Instance());
+    }
+};
+
+// Made by the markup: one per view of a box's bytes.
+struct ByteOrderViewerForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::ByteOrderViewer)
+    QML_NAMED_ELEMENT(ByteOrderViewer)
 };
 
 struct CalcNumberForeign {

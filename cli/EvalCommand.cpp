@@ -1,10 +1,12 @@
 // radix-cli eval: the expression engine on the command line.
 //
-//   radix-cli eval [--type NAME] [--var NAME=EXPR]... [--json] [EXPR...]
+//   radix-cli eval [--type NAME] [--var NAME=EXPR]... [--as FORMAT[:FORM]] [--json] [EXPR...]
 //
 // Each EXPR, or each line of standard input when none is given, is evaluated and shown in the seven
 // result forms. Uses only the number core and the expression engine.
 #include "cli/Commands.h"
+
+#include "core/CopyFormats.h"
 
 #include "expression/ExpHelper2.h"
 #include "expression/ExpressionHooks.h"
@@ -18,6 +20,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -314,6 +317,12 @@ public:
     // In text mode each block starts with its expression when more than one is evaluated.
     void SetHeaded(bool headed) { _headed = headed; }
 
+    // --as: each result copied in one format from one of its forms, one line each.
+    void SetAs(const CalcHelper::CopyFormatInfo* format, CalcHelper::ResultForm form) {
+        _as = format;
+        _asForm = form;
+    }
+
     // Shows one result; returns true when it is a value without message.
     bool Show(std::u16string_view expr, const ExpNumber& r) {
         if (_json) {
@@ -321,6 +330,8 @@ public:
             ShowJson(expr, r);
         } else if (&r == &ExpNumber::Empty) {
             NotAnExpression(expr);
+        } else if (_as != nullptr) {
+            ShowAs(r);
         } else {
             CalcHelper::FormatResult(r, _forms);
             ShowText(expr);
@@ -377,6 +388,20 @@ private:
         Line("BIN    ", _forms.BIN);
     }
 
+    // A result with a message shows the message, as every form does.
+    std::string AsText(const ExpNumber& r) const {
+        if (r.Message() != nullptr) return {};
+        const CalcHelper::CopySource source = CalcHelper::ResultFormSource(
+            r.ValueBuffer(), ExpNumber::NumSize(), ExpNumber::Signed(), _asForm);
+        return CalcHelper::FormatCopy(_as->Format, source);
+    }
+
+    void ShowAs(const ExpNumber& r) {
+        if (r.Message() != nullptr) PutUtf8(_out, r.Message());
+        else _out.Put(AsText(r));
+        _out.Put('\n');
+    }
+
     void Field(std::string_view key, const std::u16string& value) {
         _out.Put(key);
         PutJsonString(_out, value);
@@ -403,11 +428,18 @@ private:
         Field(", \"DOUBLE\": ", _forms.DOUBLE);
         Field(", \"OCT\": ", _forms.OCT);
         Field(", \"BIN\": ", _forms.BIN);
+        if (_as != nullptr) {
+            _out.Put(", \"as\": ");
+            const std::string text = AsText(r);
+            PutJsonString(_out, ToUtf16(text));
+        }
         _out.Put("}\n");
     }
 
     bool _json;
     bool _headed = false;
+    const CalcHelper::CopyFormatInfo* _as = nullptr;
+    CalcHelper::ResultForm _asForm = CalcHelper::ResultForm::Hex;
     Output _out;
     ResultForms _forms;
     std::size_t _blocks = 0; // text blocks shown
@@ -486,7 +518,7 @@ bool EvalStdin(Printer& printer, bool json) {
 }
 
 constexpr const char* kEvalHelp =
-    "usage: radix-cli eval [--type NAME] [--var NAME=EXPR]... [--json] [EXPR...]\n"
+    "usage: radix-cli eval [--type NAME] [--var NAME=EXPR]... [--as FORMAT[:FORM]] [--json] [EXPR...]\n"
     "\n"
     "Evaluates each EXPR, or each line of standard input when none is given, and shows the result in\n"
     "seven forms: Hex, INT (signed decimal), UINT (unsigned decimal), FLOAT (the low 32 bits as a\n"
@@ -501,6 +533,26 @@ constexpr const char* kEvalHelp =
     "  --var NAME=EXPR  defines the variable $NAME as the value of EXPR, evaluated as Int64 in the\n"
     "                   order given, so that later ones may use earlier ones; a name given again\n"
     "                   takes the new value\n"
+    "  --as FORMAT[:FORM]\n"
+    "                   one line a result instead of the seven forms: the form FORM (hex, int,\n"
+    "                   uint, oct or bin, hex by default; float or double, float by default, for\n"
+    "                   the float formats) copied as FORMAT, as the window's Copy as menu gives it:\n"
+    "                     plain        the digits a copy gives (1F)\n"
+    "                     prefixed     with the radix prefix (0x1F, 0b11111, 0o37)\n"
+    "                     padded       zero-padded to the width (0x0000001F)\n"
+    "                     c            a C/C++ literal (0x0000'001Fu, -5ll)\n"
+    "                     csharp       a C# literal (0x0000_001F)\n"
+    "                     rust         a Rust literal (0x1F_u32)\n"
+    "                     python       a Python literal (0x1F, -0x5)\n"
+    "                     float        the float literal that reads back to the same bits (1.5f);\n"
+    "                                  infinity is std::numeric_limits<T>::infinity(), NaN\n"
+    "                                  std::bit_cast<T>(its bits)\n"
+    "                     hex-float    the exact value as a hexadecimal float (0x1.8p+0f)\n"
+    "                     bytes-le     the bytes in memory order ({ 0x1F, 0x00, 0x00, 0x00 })\n"
+    "                     bytes-be     the bytes, most significant first\n"
+    "                     byte-string  the bytes in memory order, escaped (\"\\x1F\\x00\\x00\\x00\")\n"
+    "                   a result with a message shows the message; with --json each object gains\n"
+    "                   \"as\", empty for a message\n"
     "  --json           one JSON object a line: expr, message (null for a value), raw (the 64-bit\n"
     "                   pattern in hexadecimal) and the seven forms; a blank line of standard input\n"
     "                   gives {\"expr\": TEXT, \"blank\": true}\n"
@@ -548,13 +600,38 @@ constexpr const char* kEvalHelp =
     "  radix-cli eval --type Int8 -- -128/-1             # wraps to -128\n"
     "  radix-cli eval \"'1.5+2\" \"''sqrt(2)\" \"'pow(2,10)\"\n"
     "  radix-cli eval --var a=5 --var 'b=$a*3' '$b-1'\n"
+    "  radix-cli eval --type UInt32 --as c 0x1F          # 0x0000'001Fu\n"
+    "  radix-cli eval --as hex-float:double \"''1/3\"\n"
     "  printf '1+1\\n\\nFF\\n' | radix-cli eval --json    # three objects, the second one blank\n";
 
 int Usage(const char* problem, const std::string& detail = {}) {
     std::fprintf(stderr, "radix-cli eval: %s%s (usage: radix-cli eval [--type NAME] [--var NAME=EXPR]... "
-                         "[--json] [EXPR...])\n",
+                         "[--as FORMAT[:FORM]] [--json] [EXPR...])\n",
                  problem, detail.c_str());
     return 2;
+}
+
+// Reads FORMAT[:FORM] of --as; false when either is unknown or the format does not fit the form.
+bool ParseAs(std::string_view text, const CalcHelper::CopyFormatInfo*& format, CalcHelper::ResultForm& form) {
+    using CalcHelper::ResultForm;
+    const std::size_t colon = text.find(':');
+    format = CalcHelper::FindCopyFormat(text.substr(0, colon));
+    if (format == nullptr) return false;
+    if (colon == std::string_view::npos) {
+        form = format->ForInteger ? ResultForm::Hex : ResultForm::Float;
+        return true;
+    }
+    static constexpr std::pair<std::string_view, ResultForm> kForms[] = {
+        {"hex", ResultForm::Hex},     {"int", ResultForm::Int},       {"uint", ResultForm::UInt},
+        {"float", ResultForm::Float}, {"double", ResultForm::Double}, {"oct", ResultForm::Oct},
+        {"bin", ResultForm::Bin}};
+    for (const auto& [name, f] : kForms) {
+        if (name != text.substr(colon + 1)) continue;
+        form = f;
+        const bool isFloat = f == ResultForm::Float || f == ResultForm::Double;
+        return isFloat ? format->ForFloat : format->ForInteger;
+    }
+    return false;
 }
 
 int RunEvalCore(const std::vector<std::string>& args) {
@@ -562,6 +639,8 @@ int RunEvalCore(const std::vector<std::string>& args) {
     std::vector<std::string> varArgs;
     std::vector<std::string> exprs;
     bool json = false;
+    const CalcHelper::CopyFormatInfo* asFormat = nullptr;
+    CalcHelper::ResultForm asForm = CalcHelper::ResultForm::Hex;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -590,6 +669,16 @@ int RunEvalCore(const std::vector<std::string>& args) {
             } else {
                 varArgs.push_back(arg.substr(6));
             }
+        } else if (isOption && (arg == "--as" || arg.rfind("--as=", 0) == 0)) {
+            std::string name;
+            if (arg == "--as") {
+                if (i + 1 >= args.size()) return Usage("--as needs a format");
+                name = args[++i];
+            } else {
+                name = arg.substr(5);
+            }
+            if (!ParseAs(name, asFormat, asForm))
+                return Usage("unknown format or form '", name + "' for --as (see radix-cli eval --help)");
         } else if (isOption && arg == "--json") {
             json = true;
         } else if (isOption) {
@@ -625,6 +714,7 @@ int RunEvalCore(const std::vector<std::string>& args) {
 
     SetType(type->size, type->isSigned);
     Printer printer(json);
+    if (asFormat != nullptr) printer.SetAs(asFormat, asForm);
     bool allValues = true;
     if (exprs.empty()) {
         allValues = EvalStdin(printer, json);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include <unicode/ucnv_cb.h>
@@ -61,8 +62,28 @@ template <typename Buffer> void GrowTo(Buffer& buffer, std::size_t size) {
 
 } // namespace
 
+namespace {
+
+// The IBM tables give U+001A the byte 7F, U+001C the byte 1A and U+007F the byte 1C, and decode
+// the same way round; each byte goes back to its own control. The pages are single-byte, so the
+// bytes and the decoded code units are put right in place.
+template <typename C>
+void UnrotateControls(C* p, std::size_t n) {
+    // From ICU's byte or code unit to the right one: 7F, 1A, 1C encode U+001A, U+001C, U+007F;
+    // U+001C, U+007F, U+001A decode 1A, 1C, 7F.
+    constexpr bool kBytes = std::is_same_v<C, char>;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned>(static_cast<std::make_unsigned_t<C>>(p[i]));
+        if (c == (kBytes ? 0x7F : 0x1C)) p[i] = static_cast<C>(0x1A);
+        else if (c == (kBytes ? 0x1A : 0x7F)) p[i] = static_cast<C>(0x1C);
+        else if (c == (kBytes ? 0x1C : 0x1A)) p[i] = static_cast<C>(0x7F);
+    }
+}
+
+} // namespace
+
 CodePageConverter::CodePageConverter(const Encoding& e)
-    : _framing(e.Framing), _isciiScript(e.IsciiScript) {
+    : _framing(e.Framing), _pcControls(e.PcControls), _isciiScript(e.IsciiScript) {
     _cnv.adoptInstead(OpenConverter(e.IcuName, e.UseFallback, &_replaced));
     // ICU's HZ encoder starts its bytes with "~}" and leaves the last GB run open; its decoder
     // reads HZ soundly. The characters are mapped with GBK, whose pairs HZ carries in 7 bits.
@@ -87,7 +108,10 @@ std::size_t CodePageConverter::Encode(std::u16string_view text, std::vector<char
     std::size_t n = 0;
     if (IsOpen() && !text.empty()) {
         switch (_framing) {
-        case ShiftFraming::None: n = EncodeWhole(_cnv.getAlias(), text, out); break;
+        case ShiftFraming::None:
+            n = EncodeWhole(_cnv.getAlias(), text, out);
+            if (_pcControls) UnrotateControls(out.data(), n);
+            break;
         case ShiftFraming::Hz:
             n = EncodeWhole(_gbk.getAlias(), text, _gbkBytes);
             if (n != 0) n = FrameHz(n, out);
@@ -184,6 +208,7 @@ std::size_t CodePageConverter::Decode(std::span<const std::uint8_t> bytes, std::
                                       std::size_t* replaced) {
     _replaced = 0;
     const std::size_t n = DecodeWhole(bytes, out);
+    if (_pcControls) UnrotateControls(out.data(), n);
     if (replaced != nullptr) *replaced = n == 0 ? 0 : _replaced;
     return n;
 }

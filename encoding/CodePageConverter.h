@@ -64,6 +64,7 @@ private:
     icu::LocalUConverterPointer _gbk; // HZ: maps the characters, which FrameHz then frames
     std::vector<char> _gbkBytes;      // HZ: the GBK bytes of the text, reused like the callers' buffers
     ShiftFraming _framing = ShiftFraming::None;
+    bool _pcControls = false;
     unsigned char _isciiScript = 0;
     std::size_t _replaced = 0; // counted by the callbacks during one conversion
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace Tarnix::CalcHelper {
 
@@ -49,18 +50,65 @@ constexpr std::array<Encoding, 34> kKnownCodePages{{
     {65001, "utf-8", "UTF-8"},
 }};
 
+// The single-byte code pages files are still exchanged in, offered after the fixed list: the
+// Windows pages, ISO 8859 (there is no part 12), two DOS pages, KOI8, Mac Roman and three EBCDIC
+// pages. ICU's own names for the tables, as some of the common aliases are ambiguous.
+constexpr std::array<Encoding, 32> kExchangeCodePages{{
+    {1250, "windows-1250", "ibm-5346_P100-1998"},
+    {1251, "windows-1251", "ibm-5347_P100-1998"},
+    {1252, "windows-1252", "ibm-5348_P100-1997"},
+    {1253, "windows-1253", "ibm-5349_P100-1998"},
+    {1254, "windows-1254", "ibm-5350_P100-1998"},
+    {1255, "windows-1255", "ibm-9447_P100-2002"},
+    {1256, "windows-1256", "ibm-9448_X100-2005"},
+    {1257, "windows-1257", "ibm-9449_P100-2002"},
+    {1258, "windows-1258", "ibm-5354_P100-1998"},
+    {28591, "iso-8859-1", "ISO-8859-1"},
+    {28592, "iso-8859-2", "ISO-8859-2"},
+    {28593, "iso-8859-3", "ISO-8859-3"},
+    {28594, "iso-8859-4", "ISO-8859-4"},
+    {28595, "iso-8859-5", "ISO-8859-5"},
+    {28596, "iso-8859-6", "ISO-8859-6"},
+    {28597, "iso-8859-7", "ISO-8859-7"},
+    {28598, "iso-8859-8", "ISO-8859-8"},
+    {28599, "iso-8859-9", "ISO-8859-9"},
+    {28600, "iso-8859-10", "ISO-8859-10"},
+    {28601, "iso-8859-11", "ISO-8859-11"},
+    {28603, "iso-8859-13", "ISO-8859-13"},
+    {28604, "iso-8859-14", "ISO-8859-14"},
+    {28605, "iso-8859-15", "ISO-8859-15"},
+    {28606, "iso-8859-16", "ISO-8859-16"},
+    {437, "IBM437", "ibm-437_P100-1995", false, ShiftFraming::None, 0, true},
+    {850, "ibm850", "ibm-850_P100-1995", false, ShiftFraming::None, 0, true},
+    {20866, "koi8-r", "ibm-878_P100-1996"},
+    {21866, "koi8-u", "ibm-1168_P100-2002"},
+    {10000, "macintosh", "macos-0_2-10.2"},
+    {37, "IBM037", "ibm-37_P100-1995"},
+    {500, "IBM500", "ibm-500_P100-1995"},
+    {1047, "IBM01047", "ibm-1047_P100-1995"},
+}};
+
+const Encoding* Lookup(int codePage) {
+    for (std::span<const Encoding> table :
+         {std::span<const Encoding>(kKnownCodePages), std::span<const Encoding>(kExchangeCodePages)}) {
+        const auto it = std::find_if(table.begin(), table.end(),
+                                     [codePage](const Encoding& e) { return e.CodePage == codePage; });
+        if (it != table.end()) return &*it;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::optional<Encoding> GetEncoding(int codePage) {
-    const auto* it = std::find_if(kKnownCodePages.begin(), kKnownCodePages.end(),
-                                  [codePage](const Encoding& e) { return e.CodePage == codePage; });
-    if (it == kKnownCodePages.end() || !CodePageConverter::CanOpen(*it)) return std::nullopt;
-    return *it;
+    const Encoding* e = Lookup(codePage);
+    if (e == nullptr || !CodePageConverter::CanOpen(*e)) return std::nullopt;
+    return *e;
 }
 
 std::vector<Encoding> InitEncodings() {
     std::vector<Encoding> list;
-    list.reserve(46);
+    list.reserve(46 + kExchangeCodePages.size());
     auto TryAddList = [](std::vector<Encoding>& l, int c) {
         if (std::optional<Encoding> e = GetEncoding(c)) l.push_back(*e);
     };
@@ -70,6 +118,8 @@ std::vector<Encoding> InitEncodings() {
                   57004, 57005, 57006, 57007, 57008, 57009, 57010, 57011, 65000, 65001}) {
         TryAddList(list, c);
     }
+    for (const Encoding& e : kExchangeCodePages)
+        TryAddList(list, e.CodePage);
     return list;
 }
 

@@ -33,6 +33,9 @@ struct Encoding {
     ShiftFraming Framing = ShiftFraming::None;
     // ISCII: the code of the page's own script in an ATR (42 Devanagari, 43 Bengali, ...).
     unsigned char IsciiScript = 0;
+    // ICU's IBM tables of the DOS pages rotate the controls 1A, 1C and 7F (IBM's convention for
+    // PC data); the converter turns them back, so that each of these bytes is its own control.
+    bool PcControls = false;
 };
 
 // The encoding of code page `codePage`, or nothing when no ICU converter implements it (the code

@@ -1,5 +1,6 @@
 #include "viewmodels/CalcNumber.h"
 
+#include "core/CopyFormats.h"
 #include "core/PastedText.h"
 
 #include "viewmodels/BitPad1.h"
@@ -196,6 +197,27 @@ void CalcNumber::Not() {
     SetValueBuffer(CProvider().Not(ValueBuffer()));
     RaisePropertyChanged(kNumberString);
     Tarnix::BitPad1::UpdateNum(this);
+}
+
+void CalcNumber::SwapBytes() {
+    if (!_canOperated || HasMessage()) return;
+    SetValueBuffer(ReverseBytes(ValueBuffer(), NumSize()));
+    RaisePropertyChanged(kNumberString);
+    Tarnix::BitPad1::UpdateNum(this);
+}
+
+QString CalcNumber::CopyAsText(const QString& format) const {
+    if (HasMessage()) return {};
+    const CopyFormatInfo* info = FindCopyFormat(format.toStdString());
+    if (info == nullptr) return {};
+    const CopySource source{ValueBuffer(), NumSize(), Signed(), _fromBase, false};
+    return QString::fromStdString(FormatCopy(info->Format, source));
+}
+
+void CalcNumber::CopyAs(const QString& format) {
+    const QString text = CopyAsText(format);
+    if (text.isEmpty()) return;
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
 }
 
 void CalcNumber::TakeRawValue(qint64 raw) {

@@ -68,6 +68,16 @@ public:
     Q_INVOKABLE void TakeRawValue(qint64 raw);
     Q_INVOKABLE qint64 RawValue() const { return ValueBuffer().Int64(); }
 
+    // Reverses the order of the value's bytes at the entry width (a one-byte width keeps the value),
+    // then "NumberString" and the hub, as the other operations on the box's own value; nothing while
+    // the box shows a message.
+    Q_INVOKABLE void SwapBytes();
+    // The value as the copy format `format` (a name of the copy-as table: "c", "bytes-le", ...) writes
+    // it at the entry number type in the box's radix; the empty text for an unknown format, a float
+    // form, or while the box shows a message (no value is copied in place of the message).
+    Q_INVOKABLE QString CopyAsText(const QString& format) const;
+    // Puts CopyAsText(format) on the clipboard as plain text; nothing when it is empty.
+    Q_INVOKABLE void CopyAs(const QString& format);
     // Puts the number on the clipboard as plain text: the shown text when `formatted`, else the plain
     // digits of the entry radix; a box that shows a message copies the message.
     Q_INVOKABLE void Copy(bool formatted);

@@ -1,5 +1,6 @@
 // Page 1: the eight bit pads under the number they edit (the selected box), bytes 7 to 0 from the
-// top; the pads of bytes the width does not have are disabled.
+// top; the pads of bytes the width does not have are disabled. Between them, the number's bytes in
+// memory and in big-endian order, with the swap of its byte order.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -30,12 +31,34 @@ Item {
                 anchors.fill: parent
                 anchors.margins: Theme.margin
                 spacing: 0
-                Label {
-                    text: page.selectedBox ? qsTr("nb%1 · %2 · %3 %4").arg(page.selectedBox.ListIndex + 1)
-                                             .arg(page.radixName).arg(NumberTypeViewer.Signed).arg(NumberTypeViewer.Size)
-                                           : qsTr("No box selected")
-                    color: Theme.subtle
-                    font.pixelSize: Theme.fontSize - 2
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        text: page.selectedBox ? qsTr("nb%1 · %2 · %3 %4").arg(page.selectedBox.ListIndex + 1)
+                                                 .arg(page.radixName).arg(NumberTypeViewer.Signed).arg(NumberTypeViewer.Size)
+                                               : qsTr("No box selected")
+                        color: Theme.subtle
+                        font.pixelSize: Theme.fontSize - 2
+                        elide: Text.ElideRight
+                    }
+                    // The bytes in memory and big-endian order, shown where the page has room for
+                    // them beside all eight pads, else on demand.
+                    LightButton {
+                        id: bytesToggle
+                        objectName: "ButtonShowBytes"
+                        text: qsTr("Bytes")
+                        checkable: true
+                        checked: page.height >= 640
+                        flat: !checked
+                        focusPolicy: Qt.TabFocus
+                        implicitHeight: Theme.compact
+                        font.pixelSize: Theme.fontSize - 2
+                        Accessible.name: qsTr("Show the byte order")
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 600
+                        ToolTip.text: qsTr("The bytes in memory (little-endian) and big-endian order")
+                    }
                 }
                 // A text edit for its layout only: its lines break between digit groups.
                 TextEdit {
@@ -58,6 +81,14 @@ Item {
                     onFontChanged: arrange()
                 }
             }
+        }
+
+        ByteOrderView {
+            id: byteOrder
+            objectName: "ByteOrderView"
+            Layout.fillWidth: true
+            visible: bytesToggle.checked
+            number: page.number
         }
 
         // The pads scroll under the number when a short window cannot hold them all, so that the

@@ -223,6 +223,13 @@ Item {
             onTextChanged: arrange()
             onWidthChanged: arrange()
             onFontChanged: arrange()
+            TapHandler {
+                acceptedButtons: Qt.RightButton
+                onTapped: eventPoint => {
+                    if (copyAsButton.enabled)
+                        row.openCopyAs(valueText, eventPoint.position.x, eventPoint.position.y)
+                }
+            }
             Keys.onPressed: event => {
                 if (event.matches(StandardKey.Copy) && selectedText.length === 0) {
                     row.copyAll()
@@ -249,6 +256,36 @@ Item {
             ToolTip.text: qsTr("Copy the %1 result").arg(row.modelData.spoken.toLowerCase())
             onClicked: row.copyAll()
             FocusFrame { visible: copyButton.visualFocus }
+        }
+        ToolButton {
+            id: copyAsButton
+            objectName: "CopyAs" + row.modelData.name
+            Layout.preferredHeight: Theme.compact
+            Layout.alignment: Qt.AlignTop
+            text: qsTr("as…")
+            font.pixelSize: Theme.fontSize - 2
+            enabled: row.value.length > 0 && CopyAsViewer.ResultText(row.index, "plain").length > 0
+            focusPolicy: Qt.TabFocus
+            Accessible.name: qsTr("Copy %1 as").arg(row.modelData.spoken)
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: qsTr("Copy the %1 result as a literal or bytes").arg(row.modelData.spoken.toLowerCase())
+            onClicked: row.openCopyAs(copyAsButton, 0, copyAsButton.height)
+        }
+
+        // The Copy as menu of this result, its first item current for the arrow keys.
+        function openCopyAs(at, x, y) {
+            if (!copyAsMenu) copyAsMenu = copyAsComponent.createObject(row)
+            copyAsMenu.popup(at, x, y)
+            copyAsMenu.currentIndex = 0
+        }
+        property Menu copyAsMenu: null
+        Component {
+            id: copyAsComponent
+            CopyAsMenu {
+                objectName: "CopyAsMenu" + row.modelData.name
+                form: row.index
+            }
         }
 
         // Copies the whole text, leaving any selection the user made as it was.

@@ -1,5 +1,6 @@
 // The input buttons: the sixteen digits (a digit outside the selected box's radix is disabled)
-// and the thirteen operators between the selected box and its partner.
+// and the thirteen operators between the selected box and its partner, and the byte swap of the
+// selected box.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -79,7 +80,16 @@ GridLayout {
     Operator { op: "Shl"; text: "shl"; spoken: qsTr("Shift left"); onClicked: MainPage.Button_Input_Shl_Click() }
     Operator { op: "Shr"; text: "shr"; spoken: qsTr("Shift right"); onClicked: MainPage.Button_Input_Shr_Click() }
     Operator { op: "Sar"; text: "sar"; spoken: qsTr("Arithmetic shift right"); onClicked: MainPage.Button_Input_Sar_Click() }
-    Item { Layout.fillWidth: true; Layout.preferredWidth: 48 }
+    KeyButton {
+        id: swapButton
+        readonly property var number: MainPage.SelectedIndex >= 0 ? MainPage.NumberBoxAt(MainPage.SelectedIndex).Number : null
+        objectName: "Button_Input_Swap"
+        text: "⇄"
+        spoken: qsTr("Reverse the byte order")
+        key: "Ctrl+Shift+B"
+        enabled: number !== null && number.CanOperated
+        onClicked: number.SwapBytes()
+    }
 
     Digit { digit: 0; onClicked: MainPage.Button_Input_0_Click() }
     Digit { digit: 1; onClicked: MainPage.Button_Input_1_Click() }

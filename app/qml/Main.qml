@@ -94,6 +94,10 @@ ApplicationWindow {
         id: shortcuts
         pivot: pivot
     }
+    CopyAsShortcuts {
+        currentPage: pivot.currentIndex
+        windowContent: window.contentItem
+    }
 
     // The list of keys (Ctrl+/) and the about view.
     HelpViews {

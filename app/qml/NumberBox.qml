@@ -1,6 +1,7 @@
 // One of the four number boxes: the radix toggles, the number's text and, on the selected box, its
 // own buttons (maximum, minimum, negate, complement, backspace, clear). A tap anywhere on the box
-// selects it; the context menu (right button or a long press) copies, cuts and pastes.
+// selects it; the context menu (right button or a long press) copies, cuts and pastes, and copies
+// the value as a literal for source code (Copy as, also Control+Shift+C).
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -20,6 +21,8 @@ NumberBoxBase {
     property alias numberBlock: numberBlock
     // The context menu, made when it first opens.
     property Menu menu: null
+    // The Copy as menu that Control+Shift+C opens at the box, made when it first opens.
+    property Menu copyAsMenu: null
 
     objectName: "NumberBox" + box.ListIndex
     implicitWidth: 280
@@ -239,6 +242,22 @@ NumberBoxBase {
         menu.popup()
     }
 
+    // The Copy as menu at the box's top left corner, its first item current, so that the arrow
+    // keys and Enter choose a format.
+    function openCopyAsMenu() {
+        if (!copyAsMenu) copyAsMenu = copyAsComponent.createObject(box)
+        copyAsMenu.popup(box, Theme.margin, Theme.margin)
+        copyAsMenu.currentIndex = 0
+    }
+
+    Component {
+        id: copyAsComponent
+        CopyAsMenu {
+            objectName: "CopyAsMenuOfBox"
+            number: box.Number
+        }
+    }
+
     Component {
         id: menuComponent
         Menu {
@@ -265,6 +284,13 @@ NumberBoxBase {
                 objectName: "ButtonSelectAll"
                 text: qsTr("Select all")
                 onTriggered: numberBlock.selectAll()
+            }
+            MenuSeparator {}
+            CopyAsMenu {
+                number: box.Number
+                enabled: !box.hasMessage
+                // A choice made by touch leaves the outer menu open otherwise.
+                onCopied: Qt.callLater(menu.dismiss)
             }
         }
     }

@@ -14,6 +14,17 @@ Item {
     readonly property Item selectedBox: MainPage.SelectedIndex >= 0 && MainPage.SelectedIndex < boxes.count
                                         ? boxes.itemAt(MainPage.SelectedIndex) : null
     onSelectedBoxChanged: revealSelected()
+    // Whether this page is the one shown (the pivot's current item is the loader that made it).
+    readonly property bool shown: parent !== null && parent.SwipeView.isCurrentItem
+
+    // Control+Shift+C: the Copy as menu at the selected box.
+    Shortcut {
+        objectName: "CopyAsBoxShortcut"
+        sequence: "Ctrl+Shift+C"
+        context: Qt.WindowShortcut
+        enabled: page.shown && GlobalShortCutKeyViewer.IsKeyEnabled && page.selectedBox !== null
+        onActivated: page.selectedBox.openCopyAsMenu()
+    }
 
     // Scrolls the boxes just enough to show all of the selected one (its top, if it is taller
     // than the view).

@@ -74,4 +74,36 @@ TestCase {
             window.height = 700
             shoot("1000x700")
         }
+
+        // The Copy as menu at the selected box, the byte order on the bits page and a result's menu.
+        function test_shots_copy_as() {
+            const dir = TestSupport.environment("RADIX_SCREENSHOT_DIR")
+            window.width = 440
+            window.height = 760
+            window.pivot.currentIndex = 0
+            wait(400)
+            const box = findChild(window.pivot.itemAt(0).item, "NumberBox2")
+            box.openCopyAsMenu()
+            tryVerify(() => box.copyAsMenu.opened)
+            wait(200)
+            grabImage(window.contentItem.parent).save(dir + "/copyas-box-440x760.png")
+            box.copyAsMenu.close()
+            tryVerify(() => !box.copyAsMenu.visible)
+
+            window.pivot.currentIndex = 1
+            wait(400)
+            const toggle = findChild(window.pivot.itemAt(1).item, "ButtonShowBytes")
+            toggle.checked = true
+            wait(200)
+            grabImage(window.contentItem.parent).save(dir + "/bytes-440x760.png")
+
+            window.pivot.currentIndex = 3
+            wait(400)
+            const button = findChild(window.pivot.itemAt(3).item, "CopyAsHEX")
+            button.clicked()
+            tryVerify(() => button.parent.copyAsMenu.opened)
+            wait(200)
+            grabImage(window.contentItem.parent).save(dir + "/copyas-result-440x760.png")
+            button.parent.copyAsMenu.close()
+        }
     }

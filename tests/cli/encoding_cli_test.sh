@@ -75,7 +75,7 @@ check "blank byte string" 0 "" "" -- decode --cp 65001 "   "
 check "bytes that decode to no character" 0 "" "" -- decode --cp 65000 "2B 41 2D"
 check "invalid byte string" 1 "" "holds no complete byte" -- decode --cp 65001 "48 G9"
 check "skipped code page" 2 "" "code page 1361" -- encode --cp 1361 Hi
-check "unknown code page" 2 "" "code page 1252" -- decode --cp 1252 48
+check "unknown code page" 2 "" "code page 874" -- decode --cp 874 48
 check "code page not a number" 2 "" "code page 'utf8'" -- encode --cp utf8 Hi
 check "missing code page" 2 "" "usage: radix-cli encode" -- encode Hi
 check "no bytes: standard input, here empty" 0 "" "" -- decode --cp 65001
@@ -111,8 +111,22 @@ expected_list=$'932\tshift_jis\n936\tgb2312\n949\tks_c_5601-1987\n950\tbig5\n120
 50220\tiso-2022-jp\n50221\tcsISO2022JP\n50222\tiso-2022-jp\n50225\tiso-2022-kr\n50227\tx-cp50227
 51932\teuc-jp\n51936\tEUC-CN\n51949\teuc-kr\n52936\thz-gb-2312\n54936\tGB18030\n57002\tx-iscii-de
 57003\tx-iscii-be\n57004\tx-iscii-ta\n57005\tx-iscii-te\n57006\tx-iscii-as\n57007\tx-iscii-or
-57008\tx-iscii-ka\n57009\tx-iscii-ma\n57010\tx-iscii-gu\n57011\tx-iscii-pa\n65000\tutf-7\n65001\tutf-8'
+57008\tx-iscii-ka\n57009\tx-iscii-ma\n57010\tx-iscii-gu\n57011\tx-iscii-pa\n65000\tutf-7\n65001\tutf-8
+1250\twindows-1250\n1251\twindows-1251\n1252\twindows-1252\n1253\twindows-1253\n1254\twindows-1254
+1255\twindows-1255\n1256\twindows-1256\n1257\twindows-1257\n1258\twindows-1258\n28591\tiso-8859-1
+28592\tiso-8859-2\n28593\tiso-8859-3\n28594\tiso-8859-4\n28595\tiso-8859-5\n28596\tiso-8859-6
+28597\tiso-8859-7\n28598\tiso-8859-8\n28599\tiso-8859-9\n28600\tiso-8859-10\n28601\tiso-8859-11
+28603\tiso-8859-13\n28604\tiso-8859-14\n28605\tiso-8859-15\n437\tIBM437\n850\tibm850\n20866\tkoi8-r
+21866\tkoi8-u\n10000\tmacintosh\n37\tIBM037\n500\tIBM500\n1047\tIBM01047'
+# ISO 8859-16 is offered where ICU has its table (Debian 12's has none).
+if "$cli" encode --cp 28606 a >/dev/null 2>&1; then
+    expected_list=${expected_list/$'28605\tiso-8859-15\n'/$'28605\tiso-8859-15\n28606\tiso-8859-16\n'}
+fi
 check "the offered encodings in list order" 0 "$expected_list" "" -- encodings
+check "an EBCDIC page" 0 "C8 89 40 6F" 'radix-cli encode: 1 character replaced by "\?" in code page 37' \
+    -- encode --cp 37 $'Hi \u4E2D'
+check "a DOS page keeps each control its own byte" 0 "1A 1C 7F" "" -- encode --cp 437 $'\x1A\x1C\x7F'
+check "Mac Roman decodes" 0 "café" "" -- decode --cp 10000 "63 61 66 8E"
 
 # Every offered code page round-trips through the command line, by argument and by pipe, and a
 # line piped in gives the bytes of the same text as an argument.

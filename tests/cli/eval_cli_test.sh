@@ -173,6 +173,37 @@ while IFS= read -r example; do
 done <<<"$examples"
 if ((ran >= 8)); then passes=$((passes + 1)); else echo "FAIL only $ran help examples found"; failures=$((failures + 1)); fi
 
+# --as: one line a result, copied in a format of the Copy as menu.
+check "--as c of a 32-bit unsigned value" 0 "0x0000'001Fu" "" -- eval --type UInt32 --as c 0x1F
+check "--as takes its format after =" 0 "0x1F_u32" "" -- eval --type uint32 --as=rust 1F
+check "--as c of the signed 64-bit minimum in decimal" 0 "(-9'223'372'036'854'775'807ll - 1)" "" \
+    -- eval --as c:int min
+check "--as python of a negative INT" 0 "-5" "" -- eval --type Int16 --as python:int -- -5
+check "--as python of a negative Hex is the value" 0 "-0x5" "" -- eval --type Int16 --as python -- -5
+check "--as prefixed of OCT" 0 "0o37" "" -- eval --as prefixed:oct 1F
+check "--as padded of BIN" 0 "0b00011111" "" -- eval --type UInt8 --as padded:bin 1F
+check "--as float of a single" 0 "1.5f" "" -- eval --as float "'1.5"
+check "--as hex-float of a double" 0 "0x1.8p+0" "" -- eval --as hex-float:double "''1.5"
+check "--as float of a NaN keeps its sign and payload" 0 "std::bit_cast<float>(0x7FC00001u)" "" \
+    -- eval --as float "'0x7FC00001"
+check "--as bytes-le at the width" 0 "{ 0x1F, 0x00 }" "" -- eval --type UInt16 --as bytes-le 1F
+check "--as bytes-be of a double" 0 "{ 0x3F, 0xF8, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00 }" "" \
+    -- eval --as bytes-be:double "''1.5"
+check "--as byte-string" 0 '"\x1F\x00\x00\x00"' "" -- eval --type Int32 --as byte-string 1F
+check "--as a message shows the message" 1 $'0x0000_0000_0000_0002L\nundefined' "" -- eval --as csharp 2 1/0
+check "--as not an expression" 1 "" "^radix-cli: not an expression: \\)$" -- eval --as plain ")"
+check_in "--as on standard input, blank lines skipped" 0 $'0x0000\'0000\'0000\'0001ll\n0x0000\'0000\'0000\'0002ll' "" \
+    "1\n\n2\n" -- eval --as c --type int64
+check_in "--as with --json adds \"as\"" 0 \
+    "$(json '"1F"' null 000000000000001F 1F 31 31 4.3e-44 1.53e-322 37 11111 | sed 's/}$/, "as": "0x1F"}/')" "" \
+    "1F\n" -- eval --json --as prefixed
+check "--as an unknown format" 2 "" "unknown format or form 'java'" -- eval --as java 1
+check "--as a float format of an integer form" 2 "" "unknown format or form 'float:hex'" -- eval --as float:hex 1
+check "--as an integer format of a float form" 2 "" "unknown format or form 'c:double'" -- eval --as c:double 1
+check "--as needs a format" 2 "" "--as needs a format" -- eval --as
+check_help "eval --help lists every --as format" "--as FORMAT[:FORM]" plain prefixed padded "  c " csharp rust \
+    python "  float " hex-float bytes-le bytes-be byte-string -- eval --help
+
 # Hostile input: long lines, deep nesting, random bytes.
 long=$(mktemp)
 { printf '%.0s(' $(seq 1 200000); printf 7; printf '%.0s)' $(seq 1 200000); printf '\n'; } >"$long"

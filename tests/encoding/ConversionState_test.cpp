@@ -69,6 +69,39 @@ std::u16string ScriptSample(int codePage) {
     case 57009: return u"\u0D2E\u0D32\u0D2F\u0D3E";
     case 57010: return u"\u0A97\u0AC1\u0A9C\u0AB0";
     case 57011: return u"\u0A2A\u0A70\u0A1C\u0A3E";
+    // The single-byte exchange pages.
+    case 1250:
+    case 28592: return u"\u017C\u00F3\u0142\u0107";
+    case 1251:
+    case 28595:
+    case 20866: return u"\u041F\u0440\u0438";
+    case 21866: return u"\u041F\u0456\u0491";
+    case 1252:
+    case 28591:
+    case 28605:
+    case 850:
+    case 10000: return u"caf\u00E9";
+    case 1253:
+    case 28597: return u"\u039A\u03B1\u03BB";
+    case 1254:
+    case 28599: return u"\u0131\u011F\u015F";
+    case 1255:
+    case 28598: return u"\u05E9\u05DC\u05D5\u05DD";
+    case 1256:
+    case 28596: return u"\u0645\u0631\u062D";
+    case 1257:
+    case 28603: return u"\u0104\u017E\u0117";
+    case 1258: return u"\u0110\u01B0\u01A1";
+    case 28593: return u"\u0109\u011D\u0126";
+    case 28594: return u"\u0100\u0112\u0138";
+    case 28600: return u"\u014A\u0167\u0138";
+    case 28601: return u"\u0E2A\u0E27\u0E31";
+    case 28604: return u"\u0174\u0177\u1E03";
+    case 28606: return u"\u0218\u021A";
+    case 437: return u"\u2554\u2550\u00BD";
+    case 37:
+    case 500:
+    case 1047: return u"Hello \u00A2";
     default: return u"Hi \u00E9\u4E2D\U0001F600";
     }
 }

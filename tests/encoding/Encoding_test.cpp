@@ -63,10 +63,11 @@ const std::vector<Offered>& OfferedPages() {
 TEST(AllEncodingsTest, OffersTheImplementedCodePagesInListOrderWithTheirWebNames) {
     const std::vector<Encoding>& all = AllEncodings();
     const std::vector<Offered>& expected = OfferedPages();
-    ASSERT_EQ(all.size(), expected.size());
+    // The single-byte exchange pages follow them (ExchangeCodePages_test).
+    ASSERT_GT(all.size(), expected.size());
     const std::vector<std::string_view> names = EncodingNameConverter(all);
     ASSERT_EQ(names.size(), all.size());
-    for (std::size_t i = 0; i < all.size(); ++i) {
+    for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(expected[i].codePage);
         EXPECT_EQ(all[i].CodePage, expected[i].codePage);
         EXPECT_EQ(all[i].WebName, expected[i].webName);
@@ -91,14 +92,14 @@ TEST(AllEncodingsTest, IsBuiltOnceAndAgreesWithAFreshBuild) {
 }
 
 TEST(AllEncodingsTest, SkipsCodePagesWithoutAGenuineConverter) {
-    for (int cp : {1361, 10001, 10002, 10003, 10008, 20000, 20001, 20002, 20003, 20004, 20005, 20261, 1252, 0, -1}) {
+    for (int cp : {1361, 10001, 10002, 10003, 10008, 20000, 20001, 20002, 20003, 20004, 20005, 20261, 874, 0, -1}) {
         SCOPED_TRACE(cp);
         EXPECT_FALSE(GetEncoding(cp).has_value());
         EXPECT_EQ(FindEncoding(cp), nullptr);
     }
     const Encoding* utf8 = FindEncoding(65001);
     ASSERT_NE(utf8, nullptr);
-    EXPECT_EQ(utf8, &AllEncodings().back());
+    EXPECT_EQ(utf8, &AllEncodings()[33]); // the last of the fixed list
 }
 
 TEST(AllEncodingsTest, EveryOfferedCodePageRoundTripsASampleInItsScript) {

@@ -1,0 +1,50 @@
+// The keys of Copy as and of the byte swap, on the pages whose keys act on the selected box.
+// Control+Shift+B reverses the selected box's bytes; Control+Shift+C opens the Copy as menu of the
+// selected box, here under the window's top edge on the pages that do not show the boxes (the
+// numbers page opens it at the box itself).
+import QtQuick
+import QtQuick.Controls
+import Radix
+
+Item {
+    id: shortcuts
+
+    required property int currentPage
+    required property Item windowContent
+    property alias menu: menu
+
+    objectName: "CopyAsShortcuts"
+
+    // The selected box's number, read when a key is pressed.
+    function selectedNumber() {
+        const box = MainPage.SelectedIndex >= 0 ? MainPage.NumberBoxAt(MainPage.SelectedIndex) : null
+        return box ? box.Number : null
+    }
+
+    Shortcut {
+        objectName: "CopyAsShortcut"
+        sequence: "Ctrl+Shift+C"
+        context: Qt.WindowShortcut
+        enabled: GlobalShortCutKeyViewer.IsKeyEnabled && MainPage.SelectedIndex >= 0 && shortcuts.currentPage !== 0
+        onActivated: {
+            menu.number = shortcuts.selectedNumber()
+            menu.popup(shortcuts.windowContent, Theme.margin, Theme.touch * 2)
+            menu.currentIndex = 0
+        }
+    }
+    Shortcut {
+        objectName: "SwapBytesShortcut"
+        sequence: "Ctrl+Shift+B"
+        context: Qt.WindowShortcut
+        enabled: GlobalShortCutKeyViewer.IsKeyEnabled && MainPage.SelectedIndex >= 0
+        onActivated: {
+            const number = shortcuts.selectedNumber()
+            if (number) number.SwapBytes()
+        }
+    }
+
+    CopyAsMenu {
+        id: menu
+        objectName: "CopyAsMenuOfSelected"
+    }
+}
