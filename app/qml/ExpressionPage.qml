@@ -271,6 +271,7 @@ Item {
             ToolTip.delay: 600
             ToolTip.text: qsTr("Copy the %1 result as a literal or bytes").arg(row.modelData.spoken.toLowerCase())
             onClicked: row.openCopyAs(copyAsButton, 0, copyAsButton.height)
+            FocusFrame { visible: copyAsButton.visualFocus }
         }
 
         // The Copy as menu of this result, its first item current for the arrow keys.
