@@ -1,6 +1,7 @@
 // The page's fifteen keyboard accelerators. Backspace, Escape and the three clipboard keys follow
 // IsKeyEnabled, so that the text boxes of the other pages keep them; the function keys are always
-// on. F7, F8 and every combination with Alt or Shift have no accelerator and change nothing.
+// on. F7, F8 and the function keys with Alt or Shift have no accelerator and change nothing (the
+// copy-as and byte-swap keys, Ctrl+Shift+C and Ctrl+Shift+B, live beside these in CopyAsShortcuts).
 import QtQuick
 import QtQuick.Controls
 import Radix
