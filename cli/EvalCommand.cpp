@@ -414,21 +414,21 @@ private:
     std::string _err;
 };
 
-// Reads up to n bytes of standard input; 0 at its end or on a read error. A terminal gives each line
-// as soon as it is typed.
-std::size_t ReadInput(char* to, std::size_t n) {
+// Reads up to n bytes of standard input; 0 at its end, -1 on a read error (errno tells which). A
+// terminal gives each line as soon as it is typed.
+ssize_t ReadInput(char* to, std::size_t n) {
     for (;;) {
         const ssize_t got = ::read(STDIN_FILENO, to, n);
-        if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno != EINTR) return 0;
+        if (got >= 0 || errno != EINTR) return got;
     }
 }
 
 // Evaluates every line of standard input (without its "\n" or "\r\n"). Blank lines are no
 // expressions and leave the exit status alone. Text output is headed by the expressions when more
 // than one line is evaluated, so the first is held back until a second one comes; on a terminal
-// each answer follows its typed line at once, with no heading.
-bool EvalStdin(Printer& printer, bool json) {
+// each answer follows its typed line at once, with no heading. A failed read ends the input after
+// its last complete line and sets readFailed (errno tells why).
+bool EvalStdin(Printer& printer, bool json, bool& readFailed) {
     const bool interactive = ::isatty(STDIN_FILENO) == 1;
     bool allValues = true;
     std::string pending; // bytes of the line being read
@@ -463,9 +463,14 @@ bool EvalStdin(Printer& printer, bool json) {
         if (interactive) printer.Flush();
     };
     for (;;) {
-        const std::size_t got = ReadInput(block.data(), block.size());
+        const ssize_t got = ReadInput(block.data(), block.size());
+        if (got < 0) {
+            readFailed = true;
+            pending.clear(); // a line cut off by the failure is not the line that was sent
+            break;
+        }
         if (got == 0) break;
-        std::string_view chunk(block.data(), got);
+        std::string_view chunk(block.data(), static_cast<std::size_t>(got));
         for (;;) {
             const std::size_t nl = chunk.find('\n');
             if (nl == std::string_view::npos) break;
@@ -540,7 +545,8 @@ constexpr const char* kEvalHelp =
     "standard error as \"radix-cli: not an expression: TEXT\" (with --json as \"message\": \"\").\n"
     "\n"
     "Exit status: 0 when every expression gave a value, 1 when one gave a message or was not an\n"
-    "expression, 2 on a usage error.\n"
+    "expression, 2 on a usage error, 3 when standard input could not be read or standard output not\n"
+    "written.\n"
     "\n"
     "examples:\n"
     "  radix-cli eval '1+2*3'\n"
@@ -626,14 +632,21 @@ int RunEvalCore(const std::vector<std::string>& args) {
     SetType(type->size, type->isSigned);
     Printer printer(json);
     bool allValues = true;
+    bool readFailed = false;
     if (exprs.empty()) {
-        allValues = EvalStdin(printer, json);
+        allValues = EvalStdin(printer, json, readFailed);
     } else {
         printer.SetHeaded(exprs.size() > 1);
         for (const std::string& e : exprs) {
             const std::u16string text = ToUtf16(e);
             allValues = printer.Show(text, ExpHelper2::Calc(text)) && allValues;
         }
+    }
+    if (readFailed) {
+        const int error = errno;
+        printer.Flush();
+        errno = error;
+        return InputError("eval");
     }
     printer.Flush();
     return allValues ? 0 : 1;
