@@ -9,6 +9,7 @@
 #include "expression/ExpHelper2.h"
 #include "expression/ExpressionHooks.h"
 #include "expression/ResultForms.h"
+#include "expression/VariableNames.h"
 
 #include <array>
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -231,15 +233,29 @@ std::vector<Variable>& Variables() {
     return vars;
 }
 
+// The names of Variables(), each under its position.
+CalcHelper::VariableNames& VariableIndex() {
+    static CalcHelper::VariableNames names;
+    return names;
+}
+
+// Defines a variable; a name defined again keeps its place and takes the new value.
+void DefineVariable(const std::u16string& name, UnionNumber value) {
+    auto& vars = Variables();
+    if (const std::optional<std::uint64_t> at = VariableIndex().Find(name)) {
+        vars[*at].value = value;
+        return;
+    }
+    VariableIndex().Add(name, vars.size());
+    vars.push_back({name, value});
+}
+
 // The first variable, in the order defined, whose name the text after "$" begins with.
 std::size_t LookUpVariable(std::u16string_view rest, UnionNumber& value) {
-    for (const Variable& v : Variables()) {
-        if (rest.substr(0, v.name.size()) == v.name) {
-            value = v.value;
-            return v.name.size();
-        }
-    }
-    return 0;
+    const std::optional<CalcHelper::VariableNames::Match> match = VariableIndex().FirstPrefixOf(rest);
+    if (!match) return 0;
+    value = Variables()[match->key].value;
+    return match->length;
 }
 
 bool IsWhite(char16_t c) {
@@ -608,6 +624,8 @@ int RunEvalCore(const std::vector<std::string>& args) {
     // Variables: evaluated as signed 64-bit, in the order given; a name defined again keeps its
     // place and takes the new value.
     CalcHelper::SetVariableHook(&LookUpVariable);
+    Variables().clear(); // a command run again in the same process starts with none
+    VariableIndex().Clear();
     SetType(8, true);
     for (const std::string& def : varArgs) {
         const std::size_t eq = def.find('=');
@@ -617,16 +635,7 @@ int RunEvalCore(const std::vector<std::string>& args) {
         const ExpNumber& r = ExpHelper2::Calc(ToUtf16(std::string_view(def).substr(eq + 1)));
         if (r.Message() != nullptr)
             return Usage("--var value does not evaluate: '", def.substr(eq + 1) + "'");
-        auto& vars = Variables();
-        bool replaced = false;
-        for (Variable& v : vars) {
-            if (v.name == name) {
-                v.value = r.ValueBuffer();
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) vars.push_back({name, r.ValueBuffer()});
+        DefineVariable(name, r.ValueBuffer());
     }
 
     SetType(type->size, type->isSigned);

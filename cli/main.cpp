@@ -67,15 +67,6 @@ int Run(const std::string& command, const std::vector<std::string>& args) {
 }
 } // namespace
 
-namespace Tarnix::Cli {
-int InputError(const char* command) {
-    const int error = errno;
-    std::fprintf(stderr, "radix-cli %s: cannot read standard input: %s\n", command,
-                 std::strerror(error != 0 ? error : EIO));
-    return kExitIoError;
-}
-} // namespace Tarnix::Cli
-
 int main(int argc, char** argv) {
     if (argc < 2) return UsageError("a command is needed");
     const std::string command = argv[1];
