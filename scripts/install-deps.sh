@@ -11,6 +11,8 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtqml-workerscript qml6-module-qtquick-window
   qml6-module-qttest
   xvfb xauth
+  # a test of the window runs it with and without a session bus (dbus-launch is in dbus-x11)
+  dbus dbus-x11
 )
 if [ "${RADIX_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-dev)
