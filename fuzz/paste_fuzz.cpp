@@ -47,6 +47,42 @@ void ExpectReadsBack(const ICalcProvider& p, std::u16string_view text, int radix
     if (!SameAtWidth(p, back, expected)) std::abort();
 }
 
+// Digits written as the culture groups them: the lowest group of GroupSize digits, each one above it
+// of HigherGroupSize (GroupSize when 0), the leading one of what is left.
+std::u16string GroupDigits(std::u16string_view digits, const NumberCulture& culture) {
+    if (culture.GroupSize <= 0 || culture.GroupSeparator.empty()) return std::u16string(digits);
+    const std::size_t higher = culture.HigherGroupSize > 0 ? culture.HigherGroupSize : culture.GroupSize;
+    std::u16string grouped;
+    std::size_t size = culture.GroupSize;
+    std::size_t end = digits.size();
+    while (end > size) {
+        grouped.insert(0, digits.substr(end - size, size));
+        grouped.insert(0, culture.GroupSeparator);
+        end -= size;
+        size = higher;
+    }
+    grouped.insert(0, digits.substr(0, end));
+    return grouped;
+}
+
+// Decimal text that only the culture's form reads: a minus sign, then digits either bare or with
+// the separator exactly where the culture puts one, and nothing else.
+bool InCultureForm(std::u16string_view text, const NumberCulture& culture) {
+    if (text.starts_with(culture.MinusSign)) text.remove_prefix(culture.MinusSign.size());
+    else if (text.starts_with(u'-')) text.remove_prefix(1);
+    std::u16string digits;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] >= u'0' && text[i] <= u'9') {
+            digits += text[i++];
+        } else if (!culture.GroupSeparator.empty() && text.substr(i).starts_with(culture.GroupSeparator)) {
+            i += culture.GroupSeparator.size();
+        } else {
+            return false;
+        }
+    }
+    return !digits.empty() && (text == digits || text == GroupDigits(digits, culture));
+}
+
 // White space left inside the trimmed text that is not part of the culture's own separator.
 bool HasForeignInnerWhiteSpace(std::u16string_view trimmed, const NumberCulture& culture) {
     for (const char16_t c : trimmed)
@@ -75,23 +111,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (r <= 0) return 0;
     if (!SameAtWidth(p, value, fromTrimmed)) std::abort();
 
-    if (HasForeignInnerWhiteSpace(trimmed, culture)) {
-        UnionNumber machine;
-        if (p.TryParse(trimmed, radix, machine) <= 0) std::abort();
-    }
+    UnionNumber machine;
+    const bool machinesRead = p.TryParse(trimmed, radix, machine) > 0;
+    if (HasForeignInnerWhiteSpace(trimmed, culture) && !machinesRead) std::abort();
+    // What the machines refuse is read only in the culture's exact form, and means the same.
+    if (!machinesRead && (radix != 10 || !InCultureForm(trimmed, culture))) std::abort();
 
     // What a box shows, alone or with a terminal's line end and a cell's tab around it.
     const std::u16string shown = Shown(p, value, radix);
     ExpectReadsBack(p, shown, radix, value);
     ExpectReadsBack(p, u"\t" + shown + u"\r\n", radix, value);
     ExpectReadsBack(p, p.ToString(value, radix), radix, value);
-    if (radix == 10 && culture.GroupSize > 0 && !culture.GroupSeparator.empty()) {
-        // The shown decimal text is in the culture's grouping: a separator only where it puts one.
-        std::u16string plain;
-        if (!UngroupCultureDecimal(shown, culture, plain)) {
-            UnionNumber machine;
-            if (p.TryParse(shown, radix, machine) <= 0) std::abort();
-        }
-    }
+    // The shown decimal text is in the culture's grouping: a separator only where it puts one.
+    if (radix == 10 && !InCultureForm(shown, culture)) std::abort();
     return 0;
 }
