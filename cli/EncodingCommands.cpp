@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Tarnix::Cli {
@@ -35,7 +36,8 @@ constexpr const char* kEncodeHelp =
     "  --              ends the options, for a text that starts with \"-\"\n"
     "  --help          prints this help\n"
     "\n"
-    "exit status: 0 done, 1 a character was replaced under --strict, 2 a usage error\n"
+    "exit status: 0 done, 1 a character was replaced under --strict, 2 a usage error, 3 standard\n"
+    "input could not be read or standard output not written\n"
     "\n"
     "examples:\n"
     "  radix-cli encode --cp 65001 Hi                 48 69\n"
@@ -62,7 +64,7 @@ constexpr const char* kDecodeHelp =
     "  --help          prints this help\n"
     "\n"
     "exit status: 0 done, 1 the byte string is invalid, or bytes did not decode under --strict,\n"
-    "2 a usage error\n"
+    "2 a usage error, 3 standard input could not be read or standard output not written\n"
     "\n"
     "examples:\n"
     "  radix-cli decode --cp 65001 '48 69'                 Hi\n"
@@ -80,6 +82,8 @@ constexpr const char* kEncodingsHelp =
     "\n"
     "options:\n"
     "  --help  prints this help\n"
+    "\n"
+    "exit status: 0 done, 2 a usage error, 3 standard output could not be written\n"
     "\n"
     "examples:\n"
     "  radix-cli encodings                 932<TAB>shift_jis, 936<TAB>gb2312, ...\n"
@@ -149,12 +153,13 @@ std::optional<int> ParseArgs(const char* command, const char* help, const std::v
     return std::nullopt;
 }
 
-// All of standard input, as bytes.
-std::string ReadStandardInput() {
+// All of standard input, as bytes; none when it could not be read (errno tells why).
+std::optional<std::string> ReadStandardInput() {
     std::string all;
     char chunk[65536];
     std::size_t n = 0;
     while ((n = std::fread(chunk, 1, sizeof chunk, stdin)) > 0) all.append(chunk, n);
+    if (std::ferror(stdin)) return std::nullopt;
     return all;
 }
 
@@ -192,7 +197,9 @@ int RunEncode(const std::vector<std::string>& args) {
     if (request.value) {
         text = *request.value;
     } else {
-        text = ReadStandardInput();
+        std::optional<std::string> input = ReadStandardInput();
+        if (!input) return InputError("encode");
+        text = std::move(*input);
         StripOneLineEnd(text);
     }
     const std::u16string utf16 = CalcHelper::FromUtf8(text);
@@ -209,7 +216,9 @@ int RunEncode(const std::vector<std::string>& args) {
 int RunDecode(const std::vector<std::string>& args) {
     Request request;
     if (const std::optional<int> done = ParseArgs("decode", kDecodeHelp, args, request)) return *done;
-    const std::string bytes = request.value ? *request.value : ReadStandardInput();
+    std::optional<std::string> input = request.value ? request.value : ReadStandardInput();
+    if (!input) return InputError("decode");
+    const std::string& bytes = *input;
     const std::u16string byteString = CalcHelper::FromUtf8(bytes);
     std::size_t replaced = 0;
     PrintLine(CalcHelper::Utils::BytesStringEncoding(*request.encoding, byteString, &replaced));

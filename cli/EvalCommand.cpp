@@ -11,6 +11,7 @@
 #include "expression/ExpHelper2.h"
 #include "expression/ExpressionHooks.h"
 #include "expression/ResultForms.h"
+#include "expression/VariableNames.h"
 
 #include <array>
 #include <cerrno>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -234,15 +236,29 @@ std::vector<Variable>& Variables() {
     return vars;
 }
 
+// The names of Variables(), each under its position.
+CalcHelper::VariableNames& VariableIndex() {
+    static CalcHelper::VariableNames names;
+    return names;
+}
+
+// Defines a variable; a name defined again keeps its place and takes the new value.
+void DefineVariable(const std::u16string& name, UnionNumber value) {
+    auto& vars = Variables();
+    if (const std::optional<std::uint64_t> at = VariableIndex().Find(name)) {
+        vars[*at].value = value;
+        return;
+    }
+    VariableIndex().Add(name, vars.size());
+    vars.push_back({name, value});
+}
+
 // The first variable, in the order defined, whose name the text after "$" begins with.
 std::size_t LookUpVariable(std::u16string_view rest, UnionNumber& value) {
-    for (const Variable& v : Variables()) {
-        if (rest.substr(0, v.name.size()) == v.name) {
-            value = v.value;
-            return v.name.size();
-        }
-    }
-    return 0;
+    const std::optional<CalcHelper::VariableNames::Match> match = VariableIndex().FirstPrefixOf(rest);
+    if (!match) return 0;
+    value = Variables()[match->key].value;
+    return match->length;
 }
 
 bool IsWhite(char16_t c) {
@@ -446,21 +462,21 @@ private:
     std::string _err;
 };
 
-// Reads up to n bytes of standard input; 0 at its end or on a read error. A terminal gives each line
-// as soon as it is typed.
-std::size_t ReadInput(char* to, std::size_t n) {
+// Reads up to n bytes of standard input; 0 at its end, -1 on a read error (errno tells which). A
+// terminal gives each line as soon as it is typed.
+ssize_t ReadInput(char* to, std::size_t n) {
     for (;;) {
         const ssize_t got = ::read(STDIN_FILENO, to, n);
-        if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno != EINTR) return 0;
+        if (got >= 0 || errno != EINTR) return got;
     }
 }
 
 // Evaluates every line of standard input (without its "\n" or "\r\n"). Blank lines are no
 // expressions and leave the exit status alone. Text output is headed by the expressions when more
 // than one line is evaluated, so the first is held back until a second one comes; on a terminal
-// each answer follows its typed line at once, with no heading.
-bool EvalStdin(Printer& printer, bool json) {
+// each answer follows its typed line at once, with no heading. A failed read ends the input after
+// its last complete line and sets readFailed (errno tells why).
+bool EvalStdin(Printer& printer, bool json, bool& readFailed) {
     const bool interactive = ::isatty(STDIN_FILENO) == 1;
     bool allValues = true;
     std::string pending; // bytes of the line being read
@@ -495,9 +511,14 @@ bool EvalStdin(Printer& printer, bool json) {
         if (interactive) printer.Flush();
     };
     for (;;) {
-        const std::size_t got = ReadInput(block.data(), block.size());
+        const ssize_t got = ReadInput(block.data(), block.size());
+        if (got < 0) {
+            readFailed = true;
+            pending.clear(); // a line cut off by the failure is not the line that was sent
+            break;
+        }
         if (got == 0) break;
-        std::string_view chunk(block.data(), got);
+        std::string_view chunk(block.data(), static_cast<std::size_t>(got));
         for (;;) {
             const std::size_t nl = chunk.find('\n');
             if (nl == std::string_view::npos) break;
@@ -592,7 +613,8 @@ constexpr const char* kEvalHelp =
     "standard error as \"radix-cli: not an expression: TEXT\" (with --json as \"message\": \"\").\n"
     "\n"
     "Exit status: 0 when every expression gave a value, 1 when one gave a message or was not an\n"
-    "expression, 2 on a usage error.\n"
+    "expression, 2 on a usage error, 3 when standard input could not be read or standard output not\n"
+    "written.\n"
     "\n"
     "examples:\n"
     "  radix-cli eval '1+2*3'\n"
@@ -691,6 +713,8 @@ int RunEvalCore(const std::vector<std::string>& args) {
     // Variables: evaluated as signed 64-bit, in the order given; a name defined again keeps its
     // place and takes the new value.
     CalcHelper::SetVariableHook(&LookUpVariable);
+    Variables().clear(); // a command run again in the same process starts with none
+    VariableIndex().Clear();
     SetType(8, true);
     for (const std::string& def : varArgs) {
         const std::size_t eq = def.find('=');
@@ -700,30 +724,28 @@ int RunEvalCore(const std::vector<std::string>& args) {
         const ExpNumber& r = ExpHelper2::Calc(ToUtf16(std::string_view(def).substr(eq + 1)));
         if (r.Message() != nullptr)
             return Usage("--var value does not evaluate: '", def.substr(eq + 1) + "'");
-        auto& vars = Variables();
-        bool replaced = false;
-        for (Variable& v : vars) {
-            if (v.name == name) {
-                v.value = r.ValueBuffer();
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) vars.push_back({name, r.ValueBuffer()});
+        DefineVariable(name, r.ValueBuffer());
     }
 
     SetType(type->size, type->isSigned);
     Printer printer(json);
     if (asFormat != nullptr) printer.SetAs(asFormat, asForm);
     bool allValues = true;
+    bool readFailed = false;
     if (exprs.empty()) {
-        allValues = EvalStdin(printer, json);
+        allValues = EvalStdin(printer, json, readFailed);
     } else {
         printer.SetHeaded(exprs.size() > 1);
         for (const std::string& e : exprs) {
             const std::u16string text = ToUtf16(e);
             allValues = printer.Show(text, ExpHelper2::Calc(text)) && allValues;
         }
+    }
+    if (readFailed) {
+        const int error = errno;
+        printer.Flush();
+        errno = error;
+        return InputError("eval");
     }
     printer.Flush();
     return allValues ? 0 : 1;

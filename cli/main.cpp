@@ -1,7 +1,9 @@
 // radix-cli: evaluate expressions and convert text to and from byte strings.
 #include "cli/Commands.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,7 @@ constexpr const char* kHelp =
     "  --version   the version of radix-cli\n"
     "\n"
     "Exit status: 0 on success, 1 when a result carried a message or an input was not valid, 2 on\n"
-    "a usage error.\n"
+    "a usage error, 3 when standard input could not be read or standard output not written.\n"
     "\n"
     "examples:\n"
     "  radix-cli eval --type UInt16 '(0x1F << 3) | 0xFF00'\n"
@@ -44,6 +46,16 @@ int UsageError(const std::string& problem) {
                          "radix-cli --help tells more)\n",
                  problem.c_str());
     return 2;
+}
+
+// Everything written must have reached standard output: a full disk or a closed file is an error
+// of its own, not a success.
+int Finish(const std::string& command, int status) {
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
+    const int error = errno;
+    std::fprintf(stderr, "radix-cli%s%s: cannot write standard output: %s\n", command.empty() ? "" : " ",
+                 command.c_str(), std::strerror(error != 0 ? error : EIO));
+    return Tarnix::Cli::kExitIoError;
 }
 
 int Run(const std::string& command, const std::vector<std::string>& args) {
@@ -61,15 +73,15 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "--help" || command == "-h" || (command == "help" && args.empty())) {
         std::fputs(kHelp, stdout);
-        return 0;
+        return Finish({}, 0);
     }
     if (command == "help") {
         if (args.size() > 1) return UsageError("help takes one command name");
-        return Run(args[0], {"--help"});
+        return Finish(args[0], Run(args[0], {"--help"}));
     }
     if (command == "--version") {
         std::printf("radix-cli %s\n", RADIX_VERSION);
-        return 0;
+        return Finish({}, 0);
     }
-    return Run(command, args);
+    return Finish(command, Run(command, args));
 }

@@ -12,6 +12,8 @@ packages=(
   qml6-module-qttest
   xvfb xauth
   desktop-file-utils appstream lintian bash-completion man-db bsdextrautils dpkg-dev
+  # a test of the window runs it with and without a session bus (dbus-launch is in dbus-x11)
+  dbus dbus-x11
 )
 if [ "${RADIX_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-dev)

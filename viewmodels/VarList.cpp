@@ -1,8 +1,12 @@
 #include "viewmodels/VarList.h"
 
-#include <algorithm>
-
 namespace Tarnix::Viewer {
+
+namespace {
+std::u16string_view View(const QString& s) {
+    return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
+}
+} // namespace
 
 VarList::VarList(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -14,8 +18,20 @@ VarItem* VarList::At(int index) const {
 }
 
 int VarList::IndexOf(const VarItem* item) const {
-    const auto it = std::find(_items.begin(), _items.end(), item);
-    return it == _items.end() ? -1 : static_cast<int>(it - _items.begin());
+    const auto it = _places.find(item);
+    return it == _places.end() ? -1 : it->second.row;
+}
+
+VarItem* VarList::FindByName(std::u16string_view name) const {
+    const std::optional<std::uint64_t> stamp = _names.Find(name);
+    return stamp ? _byStamp.at(*stamp) : nullptr;
+}
+
+const VarItem* VarList::FirstPrefixOf(std::u16string_view rest, std::size_t& length) const {
+    const std::optional<CalcHelper::VariableNames::Match> match = _names.FirstPrefixOf(rest);
+    if (!match) return nullptr;
+    length = match->length;
+    return _byStamp.at(match->key);
 }
 
 void VarList::Append(VarItem* item) {
@@ -25,6 +41,10 @@ void VarList::Append(VarItem* item) {
     const int row = Count();
     beginInsertRows(QModelIndex(), row, row);
     _items.push_back(item);
+    const std::uint64_t stamp = _nextStamp++;
+    _places[item] = {row, stamp};
+    _byStamp[stamp] = item;
+    _names.Add(View(item->VarName()), stamp);
     endInsertRows();
     emit CountChanged();
 }
@@ -34,6 +54,12 @@ void VarList::RemoveAt(int index) {
     beginRemoveRows(QModelIndex(), index, index);
     VarItem* item = _items[static_cast<std::size_t>(index)];
     _items.erase(_items.begin() + index);
+    const auto place = _places.find(item);
+    _names.Remove(View(item->VarName()), place->second.stamp);
+    _byStamp.erase(place->second.stamp);
+    _places.erase(place);
+    for (std::size_t row = static_cast<std::size_t>(index); row < _items.size(); ++row)
+        _places[_items[row]].row = static_cast<int>(row);
     endRemoveRows();
     emit CountChanged();
     item->deleteLater(); // a row of the page may still be handling the click that removed it

@@ -1,10 +1,14 @@
 #pragma once
 // VarList: the observable list of variables, in the order added, as a list model for the page's
 // list view (roles "VarName", "VarValue" and "Item", the VarItem itself). The list owns its items.
+#include "expression/VariableNames.h"
 #include "viewmodels/VarItem.h"
 
 #include <QAbstractListModel>
 
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Tarnix::Viewer {
@@ -28,6 +32,11 @@ public:
     // Removes the item at `index` and deletes it once control returns to the event loop.
     void RemoveAt(int index);
     const std::vector<Tarnix::VarItem*>& Items() const { return _items; }
+    // The first item, in list order, named `name`; null when none.
+    Tarnix::VarItem* FindByName(std::u16string_view name) const;
+    // The first item, in list order, whose name `rest` starts with, and the length of that name;
+    // null when none.
+    const Tarnix::VarItem* FirstPrefixOf(std::u16string_view rest, std::size_t& length) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -39,7 +48,17 @@ signals:
 private:
     void RowChanged(const Tarnix::VarItem* item, int role);
 
+    struct Place {
+        int row;
+        std::uint64_t stamp; // grows with every append, so it orders the list as rows do
+    };
+
     std::vector<Tarnix::VarItem*> _items;
+    // Finding an item by identity or by name takes no walk over the list.
+    std::unordered_map<const Tarnix::VarItem*, Place> _places;
+    std::unordered_map<std::uint64_t, Tarnix::VarItem*> _byStamp;
+    Tarnix::CalcHelper::VariableNames _names;
+    std::uint64_t _nextStamp = 0;
 };
 
 } // namespace Tarnix::Viewer

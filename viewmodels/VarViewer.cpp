@@ -83,15 +83,8 @@ void VarViewer::VarNameChanged(const QString& vn) {
     if (n == _varName) return;
     _varName = n;
     SetButtonEnabled(!_varValue.HasMessage() && !n.isEmpty());
-    _editedItem = nullptr;
-    _editedIndex = _vars.Count();
-    for (int i = 0; i < _vars.Count(); ++i) {
-        if (_vars.At(i)->VarName() == n) {
-            _editedItem = _vars.At(i);
-            _editedIndex = i;
-            break;
-        }
-    }
+    _editedItem = _vars.FindByName(View(n));
+    _editedIndex = _editedItem != nullptr ? _vars.IndexOf(_editedItem) : _vars.Count();
     SetButtonText(_editedItem != nullptr ? QStringLiteral("Modify") : QStringLiteral("Add"));
 }
 
@@ -171,14 +164,11 @@ void VarViewer::RestoreExpressionType() {
 }
 
 std::size_t VarViewer::FindVariable(std::u16string_view rest, UnionNumber& value) const {
-    for (const Tarnix::VarItem* item : _vars.Items()) {
-        const QString& name = item->VarName();
-        const std::u16string_view n = View(name);
-        if (n.empty() || !rest.starts_with(n)) continue;
-        value = item->Number().ValueBuffer();
-        return n.size();
-    }
-    return 0;
+    std::size_t length = 0;
+    const Tarnix::VarItem* item = _vars.FirstPrefixOf(rest, length);
+    if (item == nullptr) return 0;
+    value = item->Number().ValueBuffer();
+    return length;
 }
 
 } // namespace Tarnix::Viewer

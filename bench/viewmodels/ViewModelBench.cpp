@@ -1,16 +1,18 @@
-// The keystroke path of the number boxes, and the cost of pasting long texts into a box, which must
-// grow linearly with the text.
+// The keystroke path of the number boxes, the cost of pasting long texts into a box, which must
+// grow linearly with the text, and the variables page with many variables.
 //
 // One keystroke is a digit keyed into the selected box: the digit, "NumberString", the bit pads
 // redrawn, the expression (40 characters, two references to the box) re-evaluated and its seven
 // result texts rebuilt and raised. It is measured with no listener and with one listener on every
 // notification that reads the property, as a binding does.
 #include "core/NumberCulture.h"
+#include "expression/ExpressionHooks.h"
 #include "viewmodels/BitPad1.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/ExpressionViewer.h"
 #include "viewmodels/NumberBox.h"
 #include "viewmodels/ScannerHooks.h"
+#include "viewmodels/VarViewer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +31,7 @@ using Tarnix::BitPad1;
 using Tarnix::NumberBox;
 using Tarnix::CalcHelper::CalcNumber;
 using Tarnix::Viewer::ExpressionViewer;
+using Tarnix::Viewer::VarViewer;
 using Tarnix::Viewer::ViewModelBase;
 
 // The clipboard needs the application object; the offscreen platform serves without a display.
@@ -210,6 +213,70 @@ void BM_PasteLongText(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
 }
 BENCHMARK(BM_PasteLongText)->RangeMultiplier(8)->Range(1 << 10, 10 << 20)->Complexity(benchmark::oN);
+
+
+// "v000007": of the same length, so that no name is a prefix of another.
+QString VariableName(std::int64_t i) { return QStringLiteral("v%1").arg(i, 6, 10, QLatin1Char('0')); }
+
+// Removes every variable, last first, and deletes the items.
+void ClearVariables(VarViewer& vm) {
+    while (vm.Vars()->Count() > 0) vm.ClearDate(vm.Vars()->At(vm.Vars()->Count() - 1));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The variables page: defining N variables as the page does (name, value, button) must grow linearly
+// with N, and "$name" must be found among N variables in time that does not grow with N.
+void BM_DefineVariables(benchmark::State& state) {
+    EnsureApplication();
+    VarViewer& vm = VarViewer::Instance();
+    const std::int64_t n = state.range(0);
+    std::vector<QString> names;
+    for (std::int64_t i = 0; i < n; ++i) names.push_back(VariableName(i));
+    const QString value = QStringLiteral("0x2A+1");
+    for (auto _ : state) {
+        for (const QString& name : names) {
+            vm.VarNameChanged(name);
+            vm.VarValueChanged(value);
+            vm.EditListDate();
+        }
+        state.PauseTiming();
+        if (vm.Vars()->Count() != n) state.SkipWithError("not every variable was added");
+        ClearVariables(vm);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_DefineVariables)
+    ->ArgName("vars")
+    ->RangeMultiplier(4)
+    ->Range(1 << 8, 1 << 16)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// "$v<N-1>" among N variables whose names share their first characters, through the scanner hook.
+// The hook was a walk over the list: the last variable was the slowest to find.
+void BM_LookUpVariable(benchmark::State& state) {
+    EnsureApplication();
+    VarViewer& vm = VarViewer::Instance();
+    const std::int64_t n = state.range(0);
+    for (std::int64_t i = 0; i < n; ++i) {
+        vm.VarNameChanged(VariableName(i));
+        vm.VarValueChanged(QString::number(i));
+        vm.EditListDate();
+    }
+    const std::u16string rest = VariableName(n - 1).toStdU16String() + u"+1";
+    const Tarnix::CalcHelper::VariableHook hook = Tarnix::CalcHelper::GetVariableHook();
+    for (auto _ : state) {
+        Tarnix::CalcHelper::UnionNumber value;
+        const std::size_t length = hook(rest, value);
+        benchmark::DoNotOptimize(value);
+        if (length + 2 != rest.size() || value.Int64() != n - 1) state.SkipWithError("wrong variable");
+    }
+    ClearVariables(vm);
+    state.SetComplexityN(n);
+}
+// Fitted to every curve: the look-up should come out as constant, O(1).
+BENCHMARK(BM_LookUpVariable)->ArgName("vars")->RangeMultiplier(4)->Range(1 << 8, 1 << 16)->Complexity();
 
 } // namespace
 

@@ -35,3 +35,25 @@ check() {
     shift 5
     run_check "$name" "$want_rc" "$want_out" "$err_pattern" /dev/null "$@"
 }
+
+# io_check NAME EXPECTED-EXIT STDERR-PATTERN INPUT OUTPUT -- ARGS...
+# For standard input or output that fails (a directory to read, /dev/full to write): the exit
+# status and the one line on standard error.
+io_check() {
+    local name=$1 want_rc=$2 err_pattern=$3 input=$4 output=$5
+    shift 6
+    local err rc problems=""
+    err=$(mktemp)
+    "$cli" "$@" <"$input" >"$output" 2>"$err"
+    rc=$?
+    [[ $rc == "$want_rc" ]] || problems+=" exit $rc, expected $want_rc;"
+    grep -Eq -- "$err_pattern" "$err" || problems+=" stderr '$(cat "$err")' lacks /$err_pattern/;"
+    [[ $(wc -l <"$err") -eq 1 ]] || problems+=" stderr is not one line;"
+    rm -f "$err"
+    if [[ -n $problems ]]; then
+        echo "FAIL $name:$problems"
+        failures=$((failures + 1))
+    else
+        passes=$((passes + 1))
+    fi
+}

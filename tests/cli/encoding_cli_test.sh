@@ -137,5 +137,21 @@ while IFS=$'\t' read -r cp _; do
     check_stdin "piped bytes in $cp" 0 "Radix 42" "" "$bytes\n" -- decode --cp "$cp"
 done < <("$cli" encodings)
 
+# A failed read or write is an error of its own, never a success: exit status 3 and one line.
+dir=$(mktemp -d)
+if [[ -w /dev/full ]]; then
+    io_check "encode to a full disk" 3 "^radix-cli encode: cannot write standard output: " /dev/null /dev/full \
+        -- encode --cp 65001 Hi
+    io_check "decode to a full disk" 3 "^radix-cli decode: cannot write standard output: " /dev/null /dev/full \
+        -- decode --cp 65001 "48 69"
+    io_check "encodings to a full disk" 3 "^radix-cli encodings: cannot write standard output: " /dev/null /dev/full \
+        -- encodings
+fi
+io_check "encode from a directory" 3 "^radix-cli encode: cannot read standard input: " "$dir" /dev/null \
+    -- encode --cp 65001
+io_check "decode from a directory" 3 "^radix-cli decode: cannot read standard input: " "$dir" /dev/null \
+    -- decode --cp 65001
+rm -rf "$dir"
+
 echo "$passes passed, $failures failed"
 [[ $failures == 0 ]]

@@ -215,5 +215,23 @@ rc=$?
 if [[ $rc == 0 || $rc == 1 ]]; then passes=$((passes + 1)); else echo "FAIL random bytes: exit $rc"; failures=$((failures + 1)); fi
 rm -f "$long"
 
+# A failed read or write is an error of its own, never a success: exit status 3 and one line.
+dir=$(mktemp -d)
+write_failed="^radix-cli eval: cannot write standard output: "
+if [[ -w /dev/full ]]; then
+    for args in "eval 1" "eval --json 1 2" "eval 1/0" "eval --help" "--help" "--version" "help eval"; do
+        prefix=$write_failed
+        [[ $args == --* ]] && prefix="^radix-cli: cannot write standard output: "
+        # shellcheck disable=SC2086
+        io_check "writing to a full disk: $args" 3 "$prefix" /dev/null /dev/full -- $args
+    done
+    printf '1\n2\n' >"$dir/in"
+    io_check "lines of standard input written to a full disk" 3 "$write_failed" "$dir/in" /dev/full -- eval
+fi
+io_check "a directory as standard input" 3 "^radix-cli eval: cannot read standard input: " "$dir" /dev/null -- eval
+io_check "a directory as standard input, JSON" 3 "^radix-cli eval: cannot read standard input: " "$dir" /dev/null \
+    -- eval --json
+rm -rf "$dir"
+
 echo "$passes passed, $failures failed"
 [[ $failures == 0 ]]
