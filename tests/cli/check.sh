@@ -2,6 +2,27 @@
 failures=0
 passes=0
 
+# tally NAME PROBLEMS: a pass when PROBLEMS is empty, else a failure printed with them.
+tally() {
+    if [[ -n $2 ]]; then
+        echo "FAIL $1:$2"
+        failures=$((failures + 1))
+    else
+        passes=$((passes + 1))
+    fi
+}
+
+# check_stdin NAME EXPECTED-EXIT EXPECTED-STDOUT STDERR-PATTERN INPUT -- ARGS...   (INPUT as printf %b)
+check_stdin() {
+    local name=$1 want_rc=$2 want_out=$3 err_pattern=$4 input=$5
+    shift 6
+    local f
+    f=$(mktemp)
+    printf '%b' "$input" >"$f"
+    run_check "$name" "$want_rc" "$want_out" "$err_pattern" "$f" "$@"
+    rm -f "$f"
+}
+
 # run_check NAME EXPECTED-EXIT EXPECTED-STDOUT STDERR-PATTERN INPUT-FILE ARGS...
 # An empty STDERR-PATTERN expects nothing on standard error; any other expects one matching line.
 run_check() {
@@ -21,12 +42,7 @@ run_check() {
         [[ ! -s $err ]] || problems+=" unexpected stderr '$(cat "$err")';"
     fi
     rm -f "$err"
-    if [[ -n $problems ]]; then
-        echo "FAIL $name:$problems"
-        failures=$((failures + 1))
-    else
-        passes=$((passes + 1))
-    fi
+    tally "$name" "$problems"
 }
 
 # check NAME EXPECTED-EXIT EXPECTED-STDOUT STDERR-PATTERN -- ARGS...   (no standard input)
@@ -50,10 +66,5 @@ io_check() {
     grep -Eq -- "$err_pattern" "$err" || problems+=" stderr '$(cat "$err")' lacks /$err_pattern/;"
     [[ $(wc -l <"$err") -eq 1 ]] || problems+=" stderr is not one line;"
     rm -f "$err"
-    if [[ -n $problems ]]; then
-        echo "FAIL $name:$problems"
-        failures=$((failures + 1))
-    else
-        passes=$((passes + 1))
-    fi
+    tally "$name" "$problems"
 }

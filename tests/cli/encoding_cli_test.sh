@@ -6,16 +6,6 @@ set -u
 cli=$1
 source "$(dirname "$0")/check.sh"
 
-# check_stdin NAME EXPECTED-EXIT EXPECTED-STDOUT STDERR-PATTERN INPUT -- ARGS...   (INPUT as printf %b)
-check_stdin() {
-    local name=$1 want_rc=$2 want_out=$3 err_pattern=$4 input=$5
-    shift 6
-    local f
-    f=$(mktemp)
-    printf '%b' "$input" >"$f"
-    run_check "$name" "$want_rc" "$want_out" "$err_pattern" "$f" "$@"
-    rm -f "$f"
-}
 
 # check_help NAME ARGS...: exit 0, nothing on stderr, the usage line first, options and examples.
 check_help() {
@@ -32,12 +22,7 @@ check_help() {
     [[ $out == *$'\noptions:\n'* && $out == *"--help"* ]] || problems+=" no options;"
     [[ $out == *$'\nexamples:\n  radix-cli '"$1"* ]] || problems+=" no examples;"
     rm -f "$err"
-    if [[ -n $problems ]]; then
-        echo "FAIL $name:$problems"
-        failures=$((failures + 1))
-    else
-        passes=$((passes + 1))
-    fi
+    tally "$name" "$problems"
 }
 
 check "Hi in UTF-16LE has no byte-order mark" 0 "48 00 69 00" "" -- encode --cp 1200 Hi

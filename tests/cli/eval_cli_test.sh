@@ -7,17 +7,6 @@ cli=$1
 version=$2
 source "$(dirname "$0")/check.sh"
 
-# check_in NAME EXPECTED-EXIT EXPECTED-STDOUT STDERR-PATTERN INPUT -- ARGS...   (INPUT as printf %b)
-check_in() {
-    local name=$1 want_rc=$2 want_out=$3 err_pattern=$4 input=$5
-    shift 6
-    local f
-    f=$(mktemp)
-    printf '%b' "$input" >"$f"
-    run_check "$name" "$want_rc" "$want_out" "$err_pattern" "$f" "$@"
-    rm -f "$f"
-}
-
 # One JSON line for a value, in the order of the keys.
 json() { # expr message raw hex int uint float double oct bin
     printf '{"expr": %s, "message": %s, "raw": "%s", "Hex": "%s", "INT": "%s", "UINT": "%s", "FLOAT": "%s", "DOUBLE": "%s", "OCT": "%s", "BIN": "%s"}' "$@"
@@ -85,25 +74,25 @@ check "variable value with a message" 2 "" "does not evaluate" -- eval --var a=1
 check "missing variable" 2 "" "--var needs" -- eval 1 --var
 
 # Standard input.
-check_in "lines of standard input, CRLF and a last line without end" 0 \
+check_stdin "lines of standard input, CRLF and a last line without end" 0 \
     "$(json '"1"' null 0000000000000001 1 1 1 1e-45 5e-324 1 1)"$'\n'"$(json '"2"' null 0000000000000002 2 2 2 3e-45 1e-323 2 10)"$'\n'"$(json '"FF"' null 00000000000000FF FF 255 255 3.57e-43 1.26e-321 377 11111111)" "" \
     '1\r\n2\nFF' -- eval --json
-check_in "blank lines keep their place in JSON and leave the exit status alone" 0 \
+check_stdin "blank lines keep their place in JSON and leave the exit status alone" 0 \
     '{"expr": "", "blank": true}'$'\n'"$(json '"7"' null 0000000000000007 7 7 7 1e-44 3.5e-323 7 111)"$'\n''{"expr": " \t'$'\xe3\x80\x80''", "blank": true}' \
     "" '\n7\r\n \t\xe3\x80\x80\n' -- eval --json
-check_in "a blank line does not hide an invalid one" 1 \
+check_stdin "a blank line does not hide an invalid one" 1 \
     '{"expr": "", "blank": true}'$'\n'"$(json_msg '"x"' "" 0000000000000000)" "" '\nx\n' -- eval --json
-check_in "blank lines print nothing in text mode" 0 "" "" '\n  \n\t\r\n' -- eval
-check_in "one line among blank ones has no heading" 0 "$seven" "" '\n1+2*3\n\n' -- eval
-check_in "several lines are headed, blank ones skipped" 0 $'7\n'"$seven"$'\n\n1+2*3\n'"$seven" "" '7\n\n \n1+2*3' -- eval
-check_in "an invalid first line still heads the lines after it" 1 $'7\n'"$seven" '^radix-cli: not an expression: x$' \
+check_stdin "blank lines print nothing in text mode" 0 "" "" '\n  \n\t\r\n' -- eval
+check_stdin "one line among blank ones has no heading" 0 "$seven" "" '\n1+2*3\n\n' -- eval
+check_stdin "several lines are headed, blank ones skipped" 0 $'7\n'"$seven"$'\n\n1+2*3\n'"$seven" "" '7\n\n \n1+2*3' -- eval
+check_stdin "an invalid first line still heads the lines after it" 1 $'7\n'"$seven" '^radix-cli: not an expression: x$' \
     'x\n7\n' -- eval
-check_in "a single invalid line" 1 "" '^radix-cli: not an expression: 1\+$' '1+\n' -- eval
-check_in "no input, no output" 0 "" "" '' -- eval --json
-check_in "bytes that are not UTF-8 become U+FFFD" 1 "$(json_msg $'"1\xef\xbf\xbd"' "" 0000000000000000)" "" '1\xff' -- eval --json
-check_in "a NUL byte is a control character" 1 "$(json_msg '"1\u00002"' "" 0000000000000000)" "" '1\x002' -- eval --json
-check_in "a tab is escaped" 1 "$(json_msg '"1\t2"' "" 0000000000000000)" "" '1\t2' -- eval --json
-check_in "arguments win over standard input" 0 "$(json '"3"' null 0000000000000003 3 3 3 4e-45 1.5e-323 3 11)" "" '1\n' -- eval --json 3
+check_stdin "a single invalid line" 1 "" '^radix-cli: not an expression: 1\+$' '1+\n' -- eval
+check_stdin "no input, no output" 0 "" "" '' -- eval --json
+check_stdin "bytes that are not UTF-8 become U+FFFD" 1 "$(json_msg $'"1\xef\xbf\xbd"' "" 0000000000000000)" "" '1\xff' -- eval --json
+check_stdin "a NUL byte is a control character" 1 "$(json_msg '"1\u00002"' "" 0000000000000000)" "" '1\x002' -- eval --json
+check_stdin "a tab is escaped" 1 "$(json_msg '"1\t2"' "" 0000000000000000)" "" '1\t2' -- eval --json
+check_stdin "arguments win over standard input" 0 "$(json '"3"' null 0000000000000003 3 3 3 4e-45 1.5e-323 3 11)" "" '1\n' -- eval --json 3
 
 # Standard output and the message on standard error keep their order in one stream.
 both=$("$cli" eval 7 x 7 2>&1)
@@ -142,7 +131,7 @@ check_help() {
     [[ ! -s $err ]] || problems+=" stderr '$(cat "$err")';"
     rm -f "$err"
     for w in "${words[@]}"; do [[ $out == *"$w"* ]] || problems+=" lacks '$w';"; done
-    if [[ -n $problems ]]; then echo "FAIL $name:$problems"; failures=$((failures + 1)); else passes=$((passes + 1)); fi
+    tally "$name" "$problems"
 }
 eval_words=(Inherit Int8 Int16 Int32 Int64 UInt8 UInt16 UInt32 UInt64 --type --var --json
     "Hex, INT" "OCT and BIN" 0x1F @377 "#1010" max min "<< >> >>> < >" "* / %" "prefix - and ~"
@@ -192,9 +181,9 @@ check "--as bytes-be of a double" 0 "{ 0x3F, 0xF8, 0x00, 0x00, 0x00, 0x00, 0x00,
 check "--as byte-string" 0 '"\x1F\x00\x00\x00"' "" -- eval --type Int32 --as byte-string 1F
 check "--as a message shows the message" 1 $'0x0000_0000_0000_0002L\nundefined' "" -- eval --as csharp 2 1/0
 check "--as not an expression" 1 "" "^radix-cli: not an expression: \\)$" -- eval --as plain ")"
-check_in "--as on standard input, blank lines skipped" 0 $'0x0000\'0000\'0000\'0001ll\n0x0000\'0000\'0000\'0002ll' "" \
+check_stdin "--as on standard input, blank lines skipped" 0 $'0x0000\'0000\'0000\'0001ll\n0x0000\'0000\'0000\'0002ll' "" \
     "1\n\n2\n" -- eval --as c --type int64
-check_in "--as with --json adds \"as\"" 0 \
+check_stdin "--as with --json adds \"as\"" 0 \
     "$(json '"1F"' null 000000000000001F 1F 31 31 4.3e-44 1.53e-322 37 11111 | sed 's/}$/, "as": "0x1F"}/')" "" \
     "1F\n" -- eval --json --as prefixed
 check "--as an unknown format" 2 "" "unknown format or form 'java'" -- eval --as java 1
