@@ -145,7 +145,10 @@ void CalcNumber::SetMaxOrMin(bool max) {
         SetMessage(nullptr);
         SetCanOperated(true);
     }
-    SetValueBuffer(max ? MaxValue() : MinValue());
+    // The limits of the narrow widths are stored with bits above the width; a box keeps only the
+    // bits it shows, so that widening or dropping it does not bring the others to light.
+    const UnionNumber limit = max ? MaxValue() : MinValue();
+    SetValueBuffer(UnionNumber(limit.Int64() & CProvider().Mask()));
     RaisePropertyChanged(kNumberString);
     Tarnix::BitPad1::UpdateNum(this);
 }

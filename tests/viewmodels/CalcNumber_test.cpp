@@ -214,6 +214,32 @@ TEST_F(CalcNumberTest, LimitsOfEveryType) {
     }
 }
 
+// A limit holds only the bits of the width, like any other value of the box: widening from 8 to 64
+// bits then shows the same bits, not a sign extended into bits the box never showed.
+TEST_F(CalcNumberTest, LimitsHoldOnlyTheBitsOfTheWidth) {
+    struct Case {
+        int bytes;
+        bool isSigned;
+        bool max;
+        qint64 raw;
+    };
+    const Case cases[] = {
+        {1, true, false, 0x80},   {1, true, true, 0x7F},       {1, false, true, 0xFF},
+        {2, true, false, 0x8000}, {2, false, true, 0xFFFF},    {4, true, false, 0x80000000},
+        {4, false, true, 0xFFFFFFFF}, {8, true, false, INT64_MIN}, {8, false, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << TypeName(c.bytes, c.isSigned) << (c.max ? " max" : " min"));
+        SetEntryType(c.bytes, c.isSigned);
+        n.SetMaxOrMin(c.max);
+        EXPECT_EQ(n.RawValue(), c.raw);
+    }
+    SetEntryType(1, true);
+    n.SetMaxOrMin(false);
+    Viewer::NumberTypeViewer::Instance().ChangeSize(); // 8 bits wrap to 64
+    EXPECT_EQ(n.NumberString(), QLatin1String("128"));
+}
+
 TEST_F(CalcNumberTest, TheRadixChangesOnlyTheDisplay) {
     Key(n, {2, 5, 5});
     rec.Take();
