@@ -3,6 +3,7 @@
 // each raises.
 #include "ViewModelTestSupport.h"
 
+#include <functional>
 #include <random>
 
 namespace Tarnix::Testing {
@@ -238,6 +239,38 @@ TEST_F(CalcNumberTest, LimitsHoldOnlyTheBitsOfTheWidth) {
     n.SetMaxOrMin(false);
     Viewer::NumberTypeViewer::Instance().ChangeSize(); // 8 bits wrap to 64
     EXPECT_EQ(n.NumberString(), QLatin1String("128"));
+}
+
+// Every way a box's value changes keeps only the bits of the width, although some providers of the
+// narrow types compute their results with bits above it.
+TEST_F(CalcNumberTest, EveryResultHoldsOnlyTheBitsOfTheWidth) {
+    struct Case {
+        const char* name;
+        int bytes;
+        bool isSigned;
+        std::function<void(CalcNumber&)> act;
+        qint64 raw;
+    };
+    const auto minusOne = [](CalcNumber& x) { x.Not(); };
+    const Case cases[] = {
+        {"decimal digit on -1", 1, true, [&](CalcNumber& x) { minusOne(x); x.AppendNumber(0); }, 0xF6},
+        {"decimal digit on -1", 2, true, [&](CalcNumber& x) { minusOne(x); x.AppendNumber(3); }, 0xFFF3},
+        {"negate 5", 1, true, [](CalcNumber& x) { x.AppendNumber(5); x.Negate(); }, 0xFB},
+        {"negate 5", 2, true, [](CalcNumber& x) { x.AppendNumber(5); x.Negate(); }, 0xFFFB},
+        {"backspace on -128", 1, true, [](CalcNumber& x) { x.SetMaxOrMin(false); x.Bksp(); }, 0xF4},
+        {"not 0", 2, true, [](CalcNumber& x) { x.Not(); }, 0xFFFF},
+        {"pasted -2", 1, true, [](CalcNumber& x) { x.PasteCore(QStringLiteral("-2")); }, 0xFE},
+        {"dropped raw -1", 2, false, [](CalcNumber& x) { x.TakeRawValue(-1); }, 0xFFFF},
+        {"box 1 minus box 2", 1, true, [](CalcNumber& x) { Num(1).AppendNumber(1); NumberBox::Operate(NumberBox::BoxOperator::Sub); (void)x; }, 0xFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << TypeName(c.bytes, c.isSigned) << " " << c.name);
+        SetEntryType(c.bytes, c.isSigned);
+        n.Clear();
+        Num(1).Clear();
+        c.act(n);
+        EXPECT_EQ(n.RawValue(), c.raw);
+    }
 }
 
 TEST_F(CalcNumberTest, TheRadixChangesOnlyTheDisplay) {
