@@ -823,15 +823,19 @@ void OpVariables(Reader& in)
     auto* vars = vv.Vars();
     switch (in.Pick(6)) {
     case 0: {
-        QString t = in.Text();
-        if (in.Pick(2) && vars->Count() > 0) t = QStringLiteral(" ") + vars->At(in.Pick(vars->Count()))->VarName();
+        // Mostly a few short names, so that variables are added, found and modified.
+        static const char* const kNames[] = {"a", "b", "x1", " a ", "a b", "nb1", "_"};
+        QString t = in.Pick(3) == 0 ? in.Text() : QString::fromLatin1(kNames[in.Pick(7)]);
+        if (in.Pick(3) == 0 && vars->Count() > 0) t = QStringLiteral(" ") + vars->At(in.Pick(vars->Count()))->VarName();
         g_step = "variable name '" + Str(t) + "'";
         VarNameBoxText(t);
         break;
     }
     case 1:
     case 2: {
-        const QString t = in.Text();
+        const QString t = in.Pick(2) ? QString::number(static_cast<int>(in.Byte()) - 128) + QStringLiteral("*0x") +
+                                           QString::number(in.Byte(), 16)
+                                     : in.Text();
         g_step = "variable value '" + Str(t) + "'";
         VarValueBoxText(t);
         break;
