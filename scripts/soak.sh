@@ -102,25 +102,29 @@ random_action() {
   esac >/dev/null 2>&1
 }
 
-# The window answers when, back on the first page, it copies the maximum of its number type.
+# The window answers when, back on the first page, it copies the maximum of its number type. A
+# popup or a page left open by the random input may swallow one attempt, so six are made, 5 s apart.
 answers() {
-  local sentinel="soak-$RANDOM" got
+  local sentinel="soak-$RANDOM" got attempt
   [ -n "$clip_pid" ] && kill "$clip_pid" 2>/dev/null && wait "$clip_pid" 2>/dev/null
   printf '%s' "$sentinel" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
   clip_pid=$!
-  xdotool windowfocus --sync "$wid" >/dev/null 2>&1
-  # Popups closed, the first tab of the header (68 pixels from the top), then a click on the first
-  # box's text, so that no text selected elsewhere takes the copy key.
-  xdotool key --clearmodifiers Escape Escape Escape >/dev/null 2>&1
-  xdotool mousemove --window "$wid" $((win_w / 10)) 68 click 1 sleep 0.3 \
-    mousemove --window "$wid" $((win_w * 2 / 3)) 160 click 1 sleep 0.3 >/dev/null 2>&1
-  xdotool key --clearmodifiers F1 F10 semicolon ctrl+c >/dev/null 2>&1
-  for _ in $(seq 60); do
-    got=$(timeout 2 xclip -selection clipboard -o 2>/dev/null | head -c 64)
-    case "$got" in
-      127|255|32767|65535|2147483647|4294967295|9223372036854775807|18446744073709551615) return 0 ;;
-    esac
-    sleep 0.5
+  for attempt in 1 2 3 4 5 6; do
+    xdotool windowfocus --sync "$wid" >/dev/null 2>&1
+    # Popups closed, the first tab of the header (68 pixels from the top), then a click on the
+    # first box's text, so that no text selected elsewhere takes the copy key.
+    xdotool key --clearmodifiers Escape Escape Escape >/dev/null 2>&1
+    xdotool mousemove --window "$wid" $((win_w / 10)) 68 click 1 sleep 0.3 \
+      mousemove --window "$wid" $((win_w / 10)) 68 click 1 sleep 0.3 \
+      mousemove --window "$wid" $((win_w * 2 / 3)) 160 click 1 sleep 0.3 >/dev/null 2>&1
+    xdotool key --clearmodifiers F1 F10 semicolon ctrl+c >/dev/null 2>&1
+    for _ in $(seq 10); do
+      got=$(timeout 2 xclip -selection clipboard -o 2>/dev/null | head -c 64)
+      case "$got" in
+        127|255|32767|65535|2147483647|4294967295|9223372036854775807|18446744073709551615) return 0 ;;
+      esac
+      sleep 0.5
+    done
   done
   echo "soak: no answer; clipboard holds '$got'" >&2
   command -v import >/dev/null && import -window root "$out/no-answer.png" 2>/dev/null
