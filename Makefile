@@ -4,8 +4,9 @@ BUILD := build/release
 ASAN := build/asan-ubsan
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 30
+MINUTES ?= 30
 
-.PHONY: all deps configure build run test package asan-test bench fuzz fuzz-ci screenshots clean
+.PHONY: all deps configure build run test package asan-test bench fuzz fuzz-ci soak screenshots clean
 
 all: build
 
@@ -43,6 +44,11 @@ fuzz:
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@scripts/run-fuzz.sh $(FUZZ) $(FUZZ_SECONDS)
+
+# The window under a virtual display, driven at random for MINUTES minutes (not part of test).
+soak: build
+	@RADIX_SOAK=1 scripts/install-deps.sh
+	@scripts/soak.sh $(BUILD) $(MINUTES)
 
 screenshots: build
 	@scripts/screenshots.sh $(BUILD)

@@ -18,6 +18,9 @@ packages=(
 if [ "${RADIX_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-dev)
 fi
+if [ "${RADIX_SOAK:-0}" = 1 ]; then
+  packages+=(xdotool xclip)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -25,6 +25,10 @@ const Tarnix::Viewer::PropertyChangedArgs kNumberString{"NumberString"};
 } // namespace
 
 namespace {
+// A box keeps only the bits of its width: the limits and decimal digits of the narrow types, pasted
+// negatives and dropped raw values come with bits above it, which widening would bring to light.
+UnionNumber AtWidth(UnionNumber v) { return UnionNumber(v.Int64() & CalcNumber::CProvider().Mask()); }
+
 // The constant numbers of the editing steps: digit widths of binary, octal and hexadecimal, and ten.
 const UnionNumber s_num_1{std::int64_t{1}};
 const UnionNumber s_num_3{std::int64_t{3}};
@@ -106,7 +110,7 @@ void CalcNumber::AppendNumber(int num) {
         if (_fromBase == 10) {
             UnionNumber r;
             if (!p.TryAppend(value, num, r)) return;
-            SetValueBuffer(r);
+            SetValueBuffer(AtWidth(r));
         } else {
             const UnionNumber k = _fromBase == 2 ? s_num_1 : _fromBase == 8 ? s_num_3 : s_num_4;
             const UnionNumber shifted = p.Shl(value, k);
@@ -146,7 +150,7 @@ void CalcNumber::SetMaxOrMin(bool max) {
         SetMessage(nullptr);
         SetCanOperated(true);
     }
-    SetValueBuffer(max ? MaxValue() : MinValue());
+    SetValueBuffer(AtWidth(max ? MaxValue() : MinValue()));
     RaisePropertyChanged(kNumberString);
     Tarnix::BitPad1::UpdateNum(this);
 }
@@ -224,7 +228,7 @@ void CalcNumber::TakeRawValue(qint64 raw) {
     // A value the user can see is a value the user can edit: a box that showed a message becomes
     // usable, as after a successful paste.
     Reset(false);
-    SetValueBuffer(UnionNumber(static_cast<std::int64_t>(raw)));
+    SetValueBuffer(AtWidth(UnionNumber(static_cast<std::int64_t>(raw))));
     RiseNumberStringChange();
 }
 
@@ -254,7 +258,7 @@ void CalcNumber::Paste() {
 void CalcNumber::PasteCore(const QString& s) {
     UnionNumber r;
     if (!s.isNull() && ParsePastedText(CProvider(), View(s), _fromBase, r) > 0) {
-        SetValueBuffer(r);
+        SetValueBuffer(AtWidth(r));
         // A value the user can see must be one the user can edit.
         SetCanOperated(true);
     } else {

@@ -3,6 +3,7 @@
 // each raises.
 #include "ViewModelTestSupport.h"
 
+#include <functional>
 #include <random>
 
 namespace Tarnix::Testing {
@@ -211,6 +212,64 @@ TEST_F(CalcNumberTest, LimitsOfEveryType) {
         n.SetMaxOrMin(false);
         EXPECT_EQ(n.NumberString(), QLatin1String(c.min));
         EXPECT_EQ(rec.Take(), (QStringList{"n.NumberString", "n.NumberString"}));
+    }
+}
+
+// A limit holds only the bits of the width, like any other value of the box: widening from 8 to 64
+// bits then shows the same bits, not a sign extended into bits the box never showed.
+TEST_F(CalcNumberTest, LimitsHoldOnlyTheBitsOfTheWidth) {
+    struct Case {
+        int bytes;
+        bool isSigned;
+        bool max;
+        qint64 raw;
+    };
+    const Case cases[] = {
+        {1, true, false, 0x80},   {1, true, true, 0x7F},       {1, false, true, 0xFF},
+        {2, true, false, 0x8000}, {2, false, true, 0xFFFF},    {4, true, false, 0x80000000},
+        {4, false, true, 0xFFFFFFFF}, {8, true, false, INT64_MIN}, {8, false, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << TypeName(c.bytes, c.isSigned) << (c.max ? " max" : " min"));
+        SetEntryType(c.bytes, c.isSigned);
+        n.SetMaxOrMin(c.max);
+        EXPECT_EQ(n.RawValue(), c.raw);
+    }
+    SetEntryType(1, true);
+    n.SetMaxOrMin(false);
+    Viewer::NumberTypeViewer::Instance().ChangeSize(); // 8 bits wrap to 64
+    EXPECT_EQ(n.NumberString(), QLatin1String("128"));
+}
+
+// Every way a box's value changes keeps only the bits of the width, although some providers of the
+// narrow types compute their results with bits above it.
+TEST_F(CalcNumberTest, EveryResultHoldsOnlyTheBitsOfTheWidth) {
+    struct Case {
+        const char* name;
+        int bytes;
+        bool isSigned;
+        std::function<void(CalcNumber&)> act;
+        qint64 raw;
+    };
+    const auto minusOne = [](CalcNumber& x) { x.Not(); };
+    const Case cases[] = {
+        {"decimal digit on -1", 1, true, [&](CalcNumber& x) { minusOne(x); x.AppendNumber(0); }, 0xF6},
+        {"decimal digit on -1", 2, true, [&](CalcNumber& x) { minusOne(x); x.AppendNumber(3); }, 0xFFF3},
+        {"negate 5", 1, true, [](CalcNumber& x) { x.AppendNumber(5); x.Negate(); }, 0xFB},
+        {"negate 5", 2, true, [](CalcNumber& x) { x.AppendNumber(5); x.Negate(); }, 0xFFFB},
+        {"backspace on -128", 1, true, [](CalcNumber& x) { x.SetMaxOrMin(false); x.Bksp(); }, 0xF4},
+        {"not 0", 2, true, [](CalcNumber& x) { x.Not(); }, 0xFFFF},
+        {"pasted -2", 1, true, [](CalcNumber& x) { x.PasteCore(QStringLiteral("-2")); }, 0xFE},
+        {"dropped raw -1", 2, false, [](CalcNumber& x) { x.TakeRawValue(-1); }, 0xFFFF},
+        {"box 1 minus box 2", 1, true, [](CalcNumber& x) { Num(1).AppendNumber(1); NumberBox::Operate(NumberBox::BoxOperator::Sub); (void)x; }, 0xFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << TypeName(c.bytes, c.isSigned) << " " << c.name);
+        SetEntryType(c.bytes, c.isSigned);
+        n.Clear();
+        Num(1).Clear();
+        c.act(n);
+        EXPECT_EQ(n.RawValue(), c.raw);
     }
 }
 
