@@ -6,6 +6,7 @@
 //   set_text_ms         putting the whole text into the box at once, up to its frame
 // then quits. bench/app/long-expression.sh runs it under a virtual display.
 #include "App.h"
+#include "ProbeSupport.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -25,17 +26,7 @@ Q_IMPORT_QML_PLUGIN(RadixPlugin)
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-QQuickItem* FindItem(QQuickItem* item, const char* name)
-{
-    if (item == nullptr) return nullptr;
-    if (item->objectName() == QLatin1String(name)) return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = FindItem(child, name)) return found;
-    }
-    return nullptr;
-}
+using Probe::FindItem;
 
 // Pieces of a typical expression, repeated up to the size asked for; it ends in a literal so that a
 // typed digit lengthens it.
@@ -62,10 +53,8 @@ struct Series {
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication application(argc, argv);
-    Tarnix::App app;
-    if (!app.OnLaunched()) return 1;
-    QQuickWindow* window = app.Window();
+    Probe::Session session(argc, argv);
+    QQuickWindow* window = session.Window();
     if (window == nullptr) return 1;
 
     const char* kb = std::getenv("RADIX_PROBE_KB");
@@ -73,28 +62,14 @@ int main(int argc, char* argv[])
     constexpr int kPresses = 30;
 
     // One measured step: act, then take the time when the next frame is on screen.
-    Clock::time_point started;
-    std::function<void(double)> onFrame;
+    Probe::FrameTimer timer(window);
     auto measure = [&](const std::function<void()>& act, std::function<void(double)> done) {
-        onFrame = std::move(done);
-        started = Clock::now();
-        act();
-        window->update();
+        timer.Measure(act, std::move(done));
     };
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        if (!onFrame) return;
-        auto done = std::move(onFrame);
-        onFrame = nullptr;
-        done(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
-    });
 
     auto key = [window](bool digit) {
-        const int code = digit ? Qt::Key_1 : Qt::Key_Backspace;
-        const QString text = digit ? QStringLiteral("1") : QString();
-        QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text);
-        QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, text);
-        QGuiApplication::sendEvent(window, &down);
-        QGuiApplication::sendEvent(window, &up);
+        Probe::SendKey(window, digit ? Qt::Key_1 : Qt::Key_Backspace, Qt::NoModifier,
+                       digit ? QStringLiteral("1") : QString());
     };
 
     Series expressionKeys, boxKeys;
@@ -157,6 +132,6 @@ int main(int argc, char* argv[])
         });
     });
     // A run that never draws must still end.
-    QTimer::singleShot(60000, &application, [] { QGuiApplication::exit(2); });
-    return application.exec();
+    QTimer::singleShot(60000, window, [] { QGuiApplication::exit(2); });
+    return session.Run();
 }

@@ -4,6 +4,7 @@
 //   rss_kb                   resident memory once the window is up and has been used
 // then quits. bench/app/startup.sh turns the first figure into a start-up time.
 #include "App.h"
+#include "ProbeSupport.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -41,10 +42,8 @@ long long RealtimeNs()
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication application(argc, argv);
-    Tarnix::App app;
-    if (!app.OnLaunched()) return 1;
-    QQuickWindow* window = app.Window();
+    Probe::Session session(argc, argv);
+    QQuickWindow* window = session.Window();
     if (window == nullptr) return 1;
 
     constexpr int kPresses = 40;
@@ -92,6 +91,6 @@ int main(int argc, char* argv[])
         QGuiApplication::quit();
     });
     // A run that never draws must still end.
-    QTimer::singleShot(20000, &application, [] { QGuiApplication::exit(2); });
-    return application.exec();
+    QTimer::singleShot(20000, window, [] { QGuiApplication::exit(2); });
+    return session.Run();
 }

@@ -15,6 +15,7 @@
 //   rss_mb          resident memory at start, with the text, and a second after it was cleared
 // then quits. bench/app/long-text.sh runs it under a virtual display.
 #include "App.h"
+#include "ProbeSupport.h"
 #include "viewmodels/EncodingConViewer.h"
 
 #include <QClipboard>
@@ -41,27 +42,10 @@ Q_IMPORT_QML_PLUGIN(RadixPlugin)
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-QQuickItem* FindItem(QQuickItem* item, const char* name)
-{
-    if (item == nullptr) return nullptr;
-    if (item->objectName() == QLatin1String(name)) return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = FindItem(child, name)) return found;
-    }
-    return nullptr;
-}
-
-double ResidentMb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    }
-    return -1;
-}
+using Probe::Clock;
+using Probe::FindItem;
+using Probe::ResidentMb;
+using Probe::SendKey;
 
 double CpuSeconds()
 {
@@ -85,25 +69,14 @@ QString LargeText(qsizetype chars)
     return text;
 }
 
-void SendKey(QQuickWindow* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-             const QString& text = QString())
-{
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-    QGuiApplication::sendEvent(window, &down);
-    QGuiApplication::sendEvent(window, &up);
-}
-
 void Click(QQuickItem* button) { QMetaObject::invokeMethod(button, "clicked"); }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication application(argc, argv);
-    Tarnix::App app;
-    if (!app.OnLaunched()) return 1;
-    QQuickWindow* window = app.Window();
+    Probe::Session session(argc, argv);
+    QQuickWindow* window = session.Window();
     if (window == nullptr) return 1;
 
     std::vector<double> sizes;
@@ -131,20 +104,10 @@ int main(int argc, char* argv[])
     auto after = [&](int ms) { QTimer::singleShot(ms, window, next); };
 
     // One measured step: act, then take the time when the next frame is on screen.
-    Clock::time_point started;
-    std::function<void(double)> onFrame;
+    Probe::FrameTimer timer(window);
     auto measure = [&](const std::function<void()>& act, std::function<void(double)> done) {
-        onFrame = std::move(done);
-        started = Clock::now();
-        act();
-        window->update();
+        timer.Measure(act, std::move(done));
     };
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        if (!onFrame) return;
-        auto done = std::move(onFrame);
-        onFrame = nullptr;
-        done(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
-    });
 
     auto item = [&](const char* name) { return FindItem(window->contentItem(), name); };
     // Idle CPU over `ms`, once the work of the last action (and the script engine's collection of
@@ -296,9 +259,9 @@ int main(int argc, char* argv[])
     });
     // A run that never draws must still end.
     const char* limit = std::getenv("RADIX_PROBE_TIMEOUT_S");
-    QTimer::singleShot((limit != nullptr ? std::atoi(limit) : 300) * 1000, &application, [] {
+    QTimer::singleShot((limit != nullptr ? std::atoi(limit) : 300) * 1000, window, [] {
         std::fprintf(stderr, "the probe timed out\n");
         QGuiApplication::exit(2);
     });
-    return application.exec();
+    return session.Run();
 }
