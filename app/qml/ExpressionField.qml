@@ -1,7 +1,7 @@
-// A text field for an expression: the expression box and the variables' value box. It takes texts
-// far longer than a text field's default 32,767 characters; a change past `longest` (a paste, a
-// drop, a text set whole) is refused, visibly, because every keystroke lays the whole line out
-// again and typing in a longer one would crawl.
+// A text field for an expression (the expression box and the variables' value box) or a name. It
+// takes texts far longer than a text field's default 32,767 characters; a change past `longest` (a
+// paste, a drop, a text set whole) is refused, visibly, because every keystroke lays the whole line
+// out again and typing in a longer one would crawl.
 import QtQuick
 import QtQuick.Controls
 
@@ -9,6 +9,8 @@ TextField {
     id: field
 
     readonly property int longest: 131072
+    // What the field holds, for the refusal: "an expression" or "a name".
+    property string holds: qsTr("an expression")
     // The last insertion was refused for its length; cleared by the next edit.
     property bool refused: false
     // The text before the latest change, to go back to; shared with the field's, not copied.
@@ -22,7 +24,7 @@ TextField {
     Accessible.description: refused ? ToolTip.text : ""
     ToolTip.visible: refused
     ToolTip.timeout: 8000
-    ToolTip.text: qsTr("Not taken: an expression holds at most %1 characters.").arg(longest.toLocaleString(Qt.locale(), "f", 0))
+    ToolTip.text: qsTr("Not taken: %1 holds at most %2 characters.").arg(holds).arg(longest.toLocaleString(Qt.locale(), "f", 0))
 
     onTextChanged: {
         if (restoring)

@@ -106,7 +106,7 @@ Item {
             columnSpacing: Theme.spacing
             rowSpacing: Theme.spacing
 
-            TextField {
+            ExpressionField {
                 id: textboxVarName
                 objectName: "TextboxVarName"
                 Layout.fillWidth: true
@@ -114,9 +114,8 @@ Item {
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: Theme.touch
                 placeholderText: qsTr("Name")
+                holds: qsTr("a name")
                 font.family: Theme.monoFamily
-                selectByMouse: true
-                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 Accessible.name: qsTr("Variable name")
                 onTextChanged: page.textBoxVarName_TextChanged(text)
                 FocusFrame { visible: KeyboardFocus.item === textboxVarName }

@@ -106,6 +106,17 @@ Item {
             verify(valueBox.refused && valueBox.ToolTip.visible)
         }
 
+        // A long name is kept whole, not cut to a shorter name that would be saved in its place.
+        function test_long_name_is_not_cut() {
+            const name = "n".repeat(40000)
+            nameBox.text = name
+            compare(nameBox.text.length, name.length)
+            nameBox.text = "n".repeat(nameBox.longest + 1)
+            compare(nameBox.text, name)
+            verify(nameBox.refused && nameBox.ToolTip.visible)
+            verify(nameBox.ToolTip.text.indexOf("a name") >= 0)
+        }
+
         function test_add_trims_the_name_and_clears_the_editor() {
             typeInto(nameBox, "  a ")
             compare(button.enabled, false)
