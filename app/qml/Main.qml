@@ -61,9 +61,9 @@ ApplicationWindow {
         }
     }
 
-    // Puts the view back on the current page when it has come to rest elsewhere. The view turns to a
-    // page chosen by key or tab only while no press is held on it (a press it cannot report), and
-    // neither the release of such a press nor the end of a swipe during which the page was chosen
+    // Puts the view back on the current page when it has come to rest elsewhere. The view follows a
+    // page chosen by key or tab only if no press is held on it (and it tells no one of that press),
+    // and neither the release of such a press nor the end of a swipe during which the page was chosen
     // turns it afterwards.
     function settlePages() {
         const view = pivot.contentItem
