@@ -61,6 +61,18 @@ ApplicationWindow {
         }
     }
 
+    // Puts the view back on the current page when it has come to rest elsewhere. The view follows a
+    // page chosen by key or tab only if no press is held on it (and it tells no one of that press),
+    // and neither the release of such a press nor the end of a swipe during which the page was chosen
+    // turns it afterwards.
+    function settlePages() {
+        const view = pivot.contentItem
+        if (view.dragging || view.flicking || view.moving) return
+        const x = view.originX + pivot.currentIndex * (pivot.width + pivot.spacing)
+        if (Math.abs(view.contentX - x) >= 0.5)
+            view.positionViewAtIndex(pivot.currentIndex, ListView.Beginning)
+    }
+
     header: PivotHeader {
         id: header
         Keys.onPressed: event => window.keyPressed(event)
@@ -130,6 +142,19 @@ ApplicationWindow {
             onCurrentIndexChanged: {
                 MainPage.Pivot_SelectionChanged(currentIndex)
                 window.releaseHiddenFocus()
+                pageTurned.restart()
+            }
+
+            // When the turn to a new page is due to have ended, the view stands on that page.
+            Timer {
+                id: pageTurned
+                interval: pivot.contentItem.highlightMoveDuration + 150
+                onTriggered: window.settlePages()
+            }
+
+            Connections {
+                target: pivot.contentItem
+                function onMovementEnded() { Qt.callLater(window.settlePages) }
             }
 
             PageLoader { objectName: "Page0"; sourceComponent: Component { NumbersPage {} } }
