@@ -1,6 +1,7 @@
 // Every provider, every radix: a text that parses must hold a value whose grouped and plain texts
 // parse back to the same value at that width.
 #include "FuzzInput.h"
+#include "FuzzProviders.h"
 
 #include "core/CalcProviders.h"
 
@@ -10,13 +11,6 @@ using namespace Tarnix::CalcHelper;
 using namespace Tarnix::CalcHelper::CalcNumProvider;
 
 namespace {
-const ICalcProvider* const kProviders[] = {
-    &CalcProviderInt8::Instance(),  &CalcProviderInt16::Instance(),  &CalcProviderInt32::Instance(),
-    &CalcProviderInt64::Instance(), &CalcProviderUInt8::Instance(),  &CalcProviderUInt16::Instance(),
-    &CalcProviderUInt32::Instance(), &CalcProviderUInt64::Instance(),
-};
-const int kRadixes[] = {2, 8, 10, 16};
-
 std::u16string Grouped(const ICalcProvider& p, UnionNumber v, int radix) {
     switch (radix) {
     case 2: return p.ToBinString(v);
@@ -36,8 +30,8 @@ void ExpectSameAtWidth(const ICalcProvider& p, std::u16string_view text, int rad
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    const ICalcProvider& p = *kProviders[data[0] & 7];
-    const int radix = kRadixes[(data[0] >> 3) & 3];
+    const ICalcProvider& p = FuzzChoice::Provider(data[0]);
+    const int radix = FuzzChoice::Radix(data[0]);
     const std::u16string text = FuzzText(data + 1, size - 1, (data[0] & 0x20) != 0);
     UnionNumber value;
     if (p.TryParse(text, radix, value) <= 0) return 0;

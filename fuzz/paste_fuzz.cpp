@@ -2,6 +2,7 @@
 // must hold a value whose shown (grouped) and plain texts read back to it; trimming first changes
 // nothing; and white space inside the number is never let in by the paste path alone.
 #include "FuzzInput.h"
+#include "FuzzProviders.h"
 
 #include "core/CalcProviders.h"
 #include "core/NumberCulture.h"
@@ -13,13 +14,6 @@ using namespace Tarnix::CalcHelper;
 using namespace Tarnix::CalcHelper::CalcNumProvider;
 
 namespace {
-const ICalcProvider* const kProviders[] = {
-    &CalcProviderInt8::Instance(),  &CalcProviderInt16::Instance(),  &CalcProviderInt32::Instance(),
-    &CalcProviderInt64::Instance(), &CalcProviderUInt8::Instance(),  &CalcProviderUInt16::Instance(),
-    &CalcProviderUInt32::Instance(), &CalcProviderUInt64::Instance(),
-};
-const int kRadixes[] = {2, 8, 10, 16};
-
 // English, French (narrow no-break space), German, Indian (12,34,567), Swiss, Swedish (no-break
 // space and a minus of its own), and no grouping at all.
 const NumberCulture kCultures[] = {
@@ -93,8 +87,8 @@ bool HasForeignInnerWhiteSpace(std::u16string_view trimmed, const NumberCulture&
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
-    const ICalcProvider& p = *kProviders[data[0] & 7];
-    const int radix = kRadixes[(data[0] >> 3) & 3];
+    const ICalcProvider& p = FuzzChoice::Provider(data[0]);
+    const int radix = FuzzChoice::Radix(data[0]);
     const bool wide = (data[0] & 0x20) != 0;
     const NumberCulture& culture = kCultures[data[1] & 7];
     SetCurrentCulture(culture);
