@@ -7,13 +7,7 @@
 set -euo pipefail
 build=${1:-build/release}
 kb=${2:-1000,10000}
-probe="$build/bench/app/radix_text_probe"
-if [ ! -x "$probe" ]; then
-  echo "The probe is not built in $build (cmake --build $build --target radix_text_probe)." >&2
-  exit 1
-fi
-if [ -z "${DISPLAY:-}" ]; then
-  command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (apt-get install xvfb xauth)." >&2; exit 1; }
-  exec xvfb-run -a -s '-screen 0 1280x900x24' "$0" "$build" "$kb"
-fi
+source "$(dirname "$0")/probe-display.sh"
+require_probe "$build" text
+ensure_display
 RADIX_PROBE_KB="$kb" "$probe" 2>/dev/null

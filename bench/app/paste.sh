@@ -11,22 +11,9 @@ set -euo pipefail
 build=${1:-build/release}
 controls=${2:-box,expression,var_name,var_value,text,bytes}
 sizes=${3:-0.1,1,10,100}
-probe="$build/bench/app/radix_paste_probe"
-if [ ! -x "$probe" ]; then
-  echo "The probe is not built in $build (cmake --build $build --target radix_paste_probe)." >&2
-  exit 1
-fi
-if [ -z "${DISPLAY:-}" ]; then
-  command -v Xvfb >/dev/null || { echo "Xvfb is missing (apt-get install xvfb)." >&2; exit 1; }
-  displayfile=$(mktemp)
-  # Xvfb picks a free display itself and writes its number once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
-  xvfb=$!
-  trap 'kill "$xvfb" 2>/dev/null; rm -f "$displayfile"' EXIT
-  for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
-  [ -s "$displayfile" ] || { echo "Xvfb did not start." >&2; exit 1; }
-  export DISPLAY=":$(head -n1 "$displayfile")"
-fi
+source "$(dirname "$0")/probe-display.sh"
+require_probe "$build" paste
+ensure_display
 
 # The goals: a 1 MB paste on screen within 100 ms, a 10 MB one within 1 s (a smaller one as fast
 # as 1 MB); no paste of any size may crash or freeze the window.
