@@ -11,6 +11,9 @@ ApplicationWindow {
     property alias currentPage: pivot.currentIndex
     // Holds the keyboard focus when no control has it: typed characters and keys reach the page.
     property alias keyRoot: keyRoot
+    // Set while the pages on screen are being shown, and when the view moved meanwhile.
+    property bool showingPages: false
+    property bool pagesMovedWhileShowing: false
 
     minimumWidth: 296
     minimumHeight: 520
@@ -90,10 +93,32 @@ ApplicationWindow {
         asynchronous: false
         onWantedChanged: if (wanted) active = true
         Component.onCompleted: if (wanted) active = true
-        // Only a page that is on screen, at rest or in a swipe, is visible: the pages beside it
-        // stay out of the Tab order and of what a screen reader reads.
-        visible: SwipeView.view !== null && x < SwipeView.view.contentItem.contentX + SwipeView.view.width
-                 && x + width > SwipeView.view.contentItem.contentX
+        // Shown by window.showPagesOnScreen, which the view's moves and the pages' geometry call.
+        visible: false
+        onXChanged: window.showPagesOnScreen()
+        onWidthChanged: window.showPagesOnScreen()
+    }
+
+    // Only a page that is on screen, at rest or in a swipe, is visible: the pages beside it stay
+    // out of the Tab order and of what a screen reader reads. (Set here rather than bound: showing
+    // a page can move the view, which a binding on the view's position would read as a loop.)
+    function showPagesOnScreen() {
+        if (showingPages) {
+            pagesMovedWhileShowing = true
+            return
+        }
+        showingPages = true
+        // A few passes settle it; showing pages that keep moving the view must not hang the window.
+        for (let pass = 0; pass === 0 || (pagesMovedWhileShowing && pass < 4); ++pass) {
+            pagesMovedWhileShowing = false
+            const left = pivot.contentItem.contentX
+            for (let i = 0; i < pivot.count; ++i) {
+                const page = pivot.itemAt(i)
+                const shown = page.x < left + pivot.width && page.x + page.width > left
+                if (page.visible !== shown) page.visible = shown
+            }
+        }
+        showingPages = false
     }
 
     Binding {
@@ -155,7 +180,10 @@ ApplicationWindow {
             Connections {
                 target: pivot.contentItem
                 function onMovementEnded() { Qt.callLater(window.settlePages) }
+                function onContentXChanged() { window.showPagesOnScreen() }
+                function onWidthChanged() { window.showPagesOnScreen() }
             }
+            Component.onCompleted: window.showPagesOnScreen()
 
             PageLoader { objectName: "Page0"; sourceComponent: Component { NumbersPage {} } }
             PageLoader { objectName: "Page1"; sourceComponent: Component { BitsPage {} } }

@@ -34,6 +34,8 @@ TestCase {
 
     // Back to the start state: page 0, 64-bit signed, every box 0 in decimal, box 3 selected.
     function init() {
+        // A binding loop is a fault of the markup, whichever test comes upon it.
+        failOnWarning(/Binding loop detected/)
         showPage(0)
         while (NumberTypeViewer.Size !== "64") MainPage.ButtonNumberSize_Click()
         if (NumberTypeViewer.Signed !== "INT") MainPage.ButtonNumberSigned_Click()
