@@ -42,7 +42,7 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 # Without a session bus, a bus address that does not exist: nothing starts one on the run's behalf.
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || export DBUS_SESSION_BUS_ADDRESS="unix:path=$(cd "$out" && pwd)/no-bus"
 
-"$app" >"$out/app.log" 2>&1 &
+QT_LOGGING_RULES="radix.pages.debug=true" "$app" >"$out/app.log" 2>&1 &
 app_pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1)
 [ -n "$wid" ] || { echo "soak: the window did not appear" >&2; tail -20 "$out/app.log" >&2; exit 1; }
@@ -141,6 +141,8 @@ answers() {
   done
   echo "soak: no answer; clipboard holds '$got'" >&2
   command -v import >/dev/null && import -window root "$out/no-answer.png" 2>/dev/null
+  # Where the window's threads are, when it does not answer.
+  command -v gdb >/dev/null && timeout 60 gdb -p "$app_pid" -batch -ex "thread apply all bt 30" >"$out/stacks.txt" 2>&1
   return 1
 }
 

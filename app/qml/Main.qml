@@ -70,10 +70,15 @@ ApplicationWindow {
     // turns it afterwards.
     function settlePages() {
         const view = pivot.contentItem
-        if (view.dragging || view.flicking || view.moving) return
+        if (view.dragging || view.flicking || view.moving) {
+            logPages("settling later")
+            return
+        }
         const x = view.originX + pivot.currentIndex * (pivot.width + pivot.spacing)
-        if (Math.abs(view.contentX - x) >= 0.5)
+        if (Math.abs(view.contentX - x) >= 0.5) {
+            logPages("settling")
             view.positionViewAtIndex(pivot.currentIndex, ListView.Beginning)
+        }
     }
 
     header: PivotHeader {
@@ -121,6 +126,21 @@ ApplicationWindow {
         showingPages = false
     }
 
+    // How the pages turn, for a look at a view that came to rest between pages
+    // (QT_LOGGING_RULES="radix.pages.debug=true").
+    LoggingCategory {
+        id: pagesLog
+        name: "radix.pages"
+        defaultLogLevel: LoggingCategory.Warning
+    }
+
+    function logPages(what) {
+        const view = pivot.contentItem
+        console.debug(pagesLog, what, "current", pivot.currentIndex, "view", view.currentIndex,
+                      "contentX", view.contentX, "dragging", view.dragging, "flicking", view.flicking,
+                      "moving", view.moving)
+    }
+
     Binding {
         target: Theme
         property: "palette"
@@ -165,6 +185,7 @@ ApplicationWindow {
             // this on itself, below its focus policy, which already reads "no focus".)
             activeFocusOnTab: false
             onCurrentIndexChanged: {
+                window.logPages("page chosen")
                 MainPage.Pivot_SelectionChanged(currentIndex)
                 window.releaseHiddenFocus()
                 pageTurned.restart()
@@ -179,7 +200,13 @@ ApplicationWindow {
 
             Connections {
                 target: pivot.contentItem
-                function onMovementEnded() { Qt.callLater(window.settlePages) }
+                function onMovementStarted() { window.logPages("movement started") }
+                function onMovementEnded() {
+                    window.logPages("movement ended")
+                    Qt.callLater(window.settlePages)
+                }
+                function onDraggingChanged() { window.logPages("dragging changed") }
+                function onFlickingChanged() { window.logPages("flicking changed") }
                 function onContentXChanged() { window.showPagesOnScreen() }
                 function onWidthChanged() { window.showPagesOnScreen() }
             }
