@@ -2,8 +2,8 @@
 // IsKeyEnabled, so that the text boxes of the other pages keep them; the function keys are always
 // on. F7, F8 and the function keys with Alt or Shift have no accelerator and change nothing (the
 // copy-as and byte-swap keys, Ctrl+Shift+C and Ctrl+Shift+B, live beside these in CopyAsShortcuts).
-// Undo and redo of the boxes (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y) follow IsKeyEnabled too, and leave
-// the keys to a focused text that the user edits, which has its own undo.
+// Undo and redo of the boxes (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y) follow IsKeyEnabled too; a focused
+// text that the user edits claims them before any shortcut sees them, for its own undo.
 import QtQuick
 import QtQuick.Controls
 import Radix
@@ -12,12 +12,6 @@ Item {
     id: shortcuts
 
     required property SwipeView pivot
-
-    // Whether the keyboard focus is in a text the user can edit.
-    function editingText() {
-        const item = Window.activeFocusItem
-        return item !== null && (item instanceof TextInput || item instanceof TextEdit) && !item.readOnly
-    }
 
     function pageStep(step) {
         pivot.currentIndex = Math.max(0, Math.min(pivot.count - 1, pivot.currentIndex + step))
@@ -67,7 +61,7 @@ Item {
         objectName: "UndoShortcut"
         sequence: "Ctrl+Z"
         context: Qt.WindowShortcut
-        enabled: GlobalShortCutKeyViewer.IsKeyEnabled && !shortcuts.editingText()
+        enabled: GlobalShortCutKeyViewer.IsKeyEnabled
         function matches(k, m) { return m === Qt.ControlModifier && k === Qt.Key_Z }
         function invoke() { BoxUndo.Undo() }
         onActivated: invoke()
@@ -76,7 +70,7 @@ Item {
         objectName: "RedoShortcut"
         sequences: ["Ctrl+Shift+Z", "Ctrl+Y"]
         context: Qt.WindowShortcut
-        enabled: GlobalShortCutKeyViewer.IsKeyEnabled && !shortcuts.editingText()
+        enabled: GlobalShortCutKeyViewer.IsKeyEnabled
         function matches(k, m) {
             return (m === (Qt.ControlModifier | Qt.ShiftModifier) && k === Qt.Key_Z)
                     || (m === Qt.ControlModifier && k === Qt.Key_Y)
