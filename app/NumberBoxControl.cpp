@@ -36,7 +36,8 @@ void NumberBoxControl::SetListIndex(int index)
     _listIndex = index;
     MainPage::Instance().AttachControl(index, this);
     disconnect(_numberChanged);
-    _numberChanged = connect(Number(), &CalcHelper::CalcNumber::NumberStringChanged, this, &NumberBoxControl::FollowRadix);
+    _numberChanged =
+        connect(Number(), &CalcHelper::CalcNumber::NumberStringChanged, this, &NumberBoxControl::FollowRadix);
     SyncChecksWithRadix();
     emit ListIndexChanged();
     emit SelectedChanged();

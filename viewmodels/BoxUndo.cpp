@@ -46,8 +46,8 @@ void BoxUndo::End() {
     const bool canUndo = CanUndo();
     const bool canRedo = CanRedo();
     Step* top = _steps.Top();
-    const bool extends =
-        _changeTypedBox >= 0 && _typing && _typedBox == _changeTypedBox && top != nullptr && top->after == _before;
+    const bool extends = _changeTypedBox >= 0 && _typing && _typedBox == _changeTypedBox && top != nullptr &&
+                         top->after == _before;
     if (extends) {
         top->after = after;
     } else {
@@ -92,7 +92,8 @@ void BoxUndo::Clear() {
 void BoxUndo::Apply(const Boxes& state) {
     const Boxes target = state; // the step stays in the ring, but a copy keeps it out of reach
     _applying = true;
-    const bool typeChanges = target.numSize != CalcNumber::NumSize() || target.isSigned != CalcNumber::Signed();
+    const bool typeChanges =
+        target.numSize != CalcNumber::NumSize() || target.isSigned != CalcNumber::Signed();
     // The type first: its re-masking then works on the old values, which the boxes replace next.
     if (typeChanges) NumberTypeViewer::Instance().SetEntryType(target.numSize, target.isSigned);
     for (std::size_t i = 0; i < target.boxes.size(); ++i)

@@ -92,7 +92,8 @@ TEST(DragDropUndo, EachDropIsOneStep)
         SCOPED_TRACE(r.name);
         SetValues({1, 2, 3, 4});
         undo.Clear();
-        ASSERT_TRUE(dd.NumberBoxDrop(NumberBox::Box(r.to), &NumberBox::Box(r.from), BoxKeys, r.mods, Qt::NoButton));
+        ASSERT_TRUE(
+            dd.NumberBoxDrop(NumberBox::Box(r.to), &NumberBox::Box(r.from), BoxKeys, r.mods, Qt::NoButton));
         EXPECT_EQ(Values(), r.expected);
         EXPECT_EQ(undo.UndoCount(), 1u);
         undo.Undo();

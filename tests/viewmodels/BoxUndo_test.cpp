@@ -296,7 +296,8 @@ TEST_F(BoxUndoTest, UndoingAMessageRestoresTheUsabilityAndTheOperators) {
     EXPECT_TRUE(keys.OpEnabled());
     const QStringList names = rec.Take();
     ASSERT_GE(names.size(), 4);
-    EXPECT_EQ(names.mid(0, 4), (QStringList{"n2.CanOperated", "n2.NegEnabled", "n2.NumberString", "keys.OpEnabled"}));
+    EXPECT_EQ(names.mid(0, 4),
+              (QStringList{"n2.CanOperated", "n2.NegEnabled", "n2.NumberString", "keys.OpEnabled"}));
 
     Undo().Redo();
     EXPECT_EQ(Num(2).NumberString(), "undefined");
@@ -315,7 +316,8 @@ TEST_F(BoxUndoTest, AWidthUndoRaisesTheTypeBeforeTheBoxes) {
     Undo().Undo();
     EXPECT_EQ(Raw(2), 0x100000001);
     // The type as a step of the cycle raises it (the re-masking included), then the box its value.
-    EXPECT_EQ(rec.Take(), (QStringList{"types.Size", "types.Int64Enabeld", "n2.NumberString", "n2.NumberString"}));
+    EXPECT_EQ(rec.Take(),
+              (QStringList{"types.Size", "types.Int64Enabeld", "n2.NumberString", "n2.NumberString"}));
 }
 
 TEST_F(BoxUndoTest, TheRadixComesBackWithTheDigitKeysOfTheSelectedBox) {
