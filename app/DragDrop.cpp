@@ -1,6 +1,7 @@
 #include "DragDrop.h"
 
 #include "expression/ExpNumber.h"
+#include "viewmodels/BoxUndo.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/ExpressionViewer.h"
 #include "viewmodels/NumberBox.h"
@@ -123,6 +124,8 @@ bool DragDrop::NumberBoxDrop(QObject* target, QObject* source, const QStringList
 bool DragDrop::NumberBoxDrop(NumberBox& target, QObject* source, const QStringList& keys,
                              Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 {
+    // Whatever the drop writes into the boxes is one step.
+    const Viewer::BoxUndo::Change change;
     CalcNumber& t = *target.Number();
     if (NumberBox* s = DraggedBox(source, keys)) {
         t.Reset(true);

@@ -35,6 +35,9 @@ void NumberBoxControl::SetListIndex(int index)
     MainPage::Instance().DetachControl(this);
     _listIndex = index;
     MainPage::Instance().AttachControl(index, this);
+    disconnect(_numberChanged);
+    _numberChanged =
+        connect(Number(), &CalcHelper::CalcNumber::NumberStringChanged, this, &NumberBoxControl::FollowRadix);
     SyncChecksWithRadix();
     emit ListIndexChanged();
     emit SelectedChanged();
@@ -62,6 +65,17 @@ void NumberBoxControl::SyncChecksWithRadix()
     const int radix = Number()->FromBase();
     for (std::size_t i = 0; i < _checked.size(); ++i) _checked[i] = kRadixOfToggle[i] == radix;
     emit ChecksChanged();
+}
+
+void NumberBoxControl::FollowRadix()
+{
+    const int radix = Number()->FromBase();
+    for (std::size_t i = 0; i < _checked.size(); ++i) {
+        if (_checked[i] != (kRadixOfToggle[i] == radix)) {
+            SyncChecksWithRadix();
+            return;
+        }
+    }
 }
 
 int NumberBoxControl::IndexOfToggle(const QString& name)

@@ -88,8 +88,11 @@ signals:
 private:
     static int IndexOfToggle(const QString& name);
     void SyncChecksWithRadix();
+    // The number's radix changed without a toggle (an undo): the toggles show it.
+    void FollowRadix();
 
     int _listIndex = -1;
+    QMetaObject::Connection _numberChanged;
     bool _clickByUser = false;
     std::array<bool, 4> _checked{false, true, false, false};
 };

@@ -5,6 +5,7 @@
 // classes are registered without a name so that QML knows their properties and methods.
 #include "viewmodels/BitPad1.h"
 #include "viewmodels/BitViewer.h"
+#include "viewmodels/BoxUndo.h"
 #include "viewmodels/ByteOrderViewer.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/CopyAsViewer.h"
@@ -38,6 +39,18 @@ public:
     static Tarnix::Viewer::NumberTypeViewer* create(QQmlEngine*, QJSEngine*)
     {
         return CppOwned(Tarnix::Viewer::NumberTypeViewer::Instance());
+    }
+};
+
+struct BoxUndoForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::BoxUndo)
+    QML_NAMED_ELEMENT(BoxUndo)
+    QML_SINGLETON
+public:
+    static Tarnix::Viewer::BoxUndo* create(QQmlEngine*, QJSEngine*)
+    {
+        return CppOwned(Tarnix::Viewer::BoxUndo::Instance());
     }
 };
 

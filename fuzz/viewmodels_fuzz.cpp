@@ -1,7 +1,7 @@
 // The view models and the page's handlers, driven without a window by random sequences of user
 // operations: typed characters and digit buttons, function keys and the clipboard keys, radix
 // toggles, width and signedness, bit clicks, box selection, pastes, drags and drops with every
-// modifier set, expression and variable edits, page switches and the text converter. After every
+// modifier set, undo and redo, expression and variable edits, page switches and the text converter. After every
 // step the harness checks what the design promises and aborts with a message when a promise breaks.
 #include "FuzzInput.h"
 
@@ -14,6 +14,7 @@
 #include "expression/ExpNumber.h"
 #include "expression/ResultForms.h"
 #include "viewmodels/BitPad1.h"
+#include "viewmodels/BoxUndo.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/EncodingConViewer.h"
 #include "viewmodels/ExpressionViewer.h"
@@ -890,6 +891,31 @@ void OpEncoding(Reader& in)
 }
 
 // Brings the page back to its start state, so that an input means the same on every run.
+// Ctrl+Z or a redo key, where the page takes them. Undoing and redoing a step comes back to the
+// same boxes and type, whichever way round.
+void OpUndo(Reader& in)
+{
+    if (!GlobalShortCutKeyViewer::Instance().IsKeyEnabled()) return;
+    Viewer::BoxUndo& undo = Viewer::BoxUndo::Instance();
+    const bool back = in.Pick(2) == 0;
+    g_step = back ? "undo" : "redo";
+    const Viewer::BoxUndo::Boxes before = Viewer::BoxUndo::Current();
+    const std::size_t steps = undo.UndoCount();
+    if (back) undo.Undo();
+    else undo.Redo();
+    const Viewer::BoxUndo::Boxes after = Viewer::BoxUndo::Current();
+    if (undo.UndoCount() == steps) {
+        Check(after == before, g_step + " with nothing to take changed the boxes");
+        return;
+    }
+    if (back) undo.Redo();
+    else undo.Undo();
+    Check(Viewer::BoxUndo::Current() == before, g_step + " and its reverse did not come back to the boxes before");
+    if (back) undo.Undo();
+    else undo.Redo();
+    Check(Viewer::BoxUndo::Current() == after, g_step + " again did not give the same boxes");
+}
+
 void Restart()
 {
     g_step = "restart";
@@ -908,6 +934,7 @@ void Restart()
         NumberBox::Box(i).Number()->Clear();
     }
     MainPage::Instance().ListBoxMain_SelectionChanged(2);
+    Viewer::BoxUndo::Instance().Clear();
     ExpressionViewer::Instance().SetSelectIndex(0, QString());
     SetExpression(QString());
     VarNameBoxText(QString());
@@ -972,7 +999,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int steps = 0; !in.Done() && steps < 400; ++steps) {
         Snapshot();
         g_step = "nothing";
-        switch (in.Pick(14)) {
+        switch (in.Pick(15)) {
         case 0: case 1: OpTyped(in); break;
         case 2: OpDigitButton(in); break;
         case 3: OpAccelerator(in); break;
@@ -985,6 +1012,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 10: OpDrop(in); break;
         case 11: OpExpression(in); break;
         case 12: OpVariables(in); break;
+        case 13: OpUndo(in); break;
         default: {
             if (in.Pick(2)) {
                 OpEncoding(in);

@@ -1,5 +1,6 @@
 #include "viewmodels/BitPad1.h"
 
+#include "viewmodels/BoxUndo.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/ExpressionViewer.h"
 #include "viewmodels/NumberTypeViewer.h"
@@ -80,6 +81,7 @@ void BitPad1::ButtonV_Click(int k) {
     // A disabled pad's bits lie beyond the entry width; the value is not masked here.
     if (num == nullptr || !IsEnabled()) return;
     k &= 7;
+    const Viewer::BoxUndo::Change change;
     num->Reset(false);
     _bitViewer.SetV(k, _bitViewer.V(k) ^ 1u);
     num->SetValueBuffer(num->ValueBuffer().ToggleBit(_t0 + k));

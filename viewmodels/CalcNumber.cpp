@@ -4,6 +4,7 @@
 #include "core/PastedText.h"
 
 #include "viewmodels/BitPad1.h"
+#include "viewmodels/BoxUndo.h"
 #include "viewmodels/GlobalShortCutKeyViewer.h"
 #include "viewmodels/NumberBox.h"
 
@@ -22,6 +23,9 @@ namespace {
 const Tarnix::Viewer::PropertyChangedArgs kCanOperated{"CanOperated"};
 const Tarnix::Viewer::PropertyChangedArgs kNegEnabled{"NegEnabled"};
 const Tarnix::Viewer::PropertyChangedArgs kNumberString{"NumberString"};
+
+// Each change to a number is one undo step, or part of the step of the action it belongs to.
+using Change = Tarnix::Viewer::BoxUndo::Change;
 } // namespace
 
 namespace {
@@ -47,6 +51,7 @@ CalcNumber::CalcNumber(Tarnix::NumberBox* parent) : ViewModelBase(parent), _pare
 CalcNumber::CalcNumber() = default;
 
 void CalcNumber::SetCanOperated(bool v) {
+    const Change change;
     if (v == _canOperated) return;
     _canOperated = v;
     RaisePropertyChanged(kCanOperated);
@@ -89,6 +94,7 @@ QString CalcNumber::NumberString() const {
 }
 
 bool CalcNumber::Reset(bool update) {
+    const Change change;
     if (_canOperated) return false;
     SetValueBuffer(UnionNumber::Zero);
     SetCanOperated(true);
@@ -97,6 +103,7 @@ bool CalcNumber::Reset(bool update) {
 }
 
 void CalcNumber::AppendNumber(int num) {
+    const Change change(_parent != nullptr ? _parent->ListIndex() : -1);
     // A digit outside the entry radix would corrupt the value (a 9 in octal sets bit 3 of the next
     // digit): it is refused like a digit that does not fit.
     if (num < 0 || num >= _fromBase) return;
@@ -124,6 +131,7 @@ void CalcNumber::AppendNumber(int num) {
 }
 
 void CalcNumber::Bksp() {
+    const Change change;
     if (Reset(true)) return;
     const ICalcProvider& p = CProvider();
     const UnionNumber value = ValueBuffer();
@@ -138,6 +146,7 @@ void CalcNumber::Bksp() {
 }
 
 void CalcNumber::Clear() {
+    const Change change;
     if (Reset(true)) return;
     if (ValueBuffer() == 0) return;
     SetValueBuffer(UnionNumber::Zero);
@@ -146,6 +155,7 @@ void CalcNumber::Clear() {
 }
 
 void CalcNumber::SetMaxOrMin(bool max) {
+    const Change change;
     if (!_canOperated) {
         SetMessage(nullptr);
         SetCanOperated(true);
@@ -156,6 +166,7 @@ void CalcNumber::SetMaxOrMin(bool max) {
 }
 
 void CalcNumber::SetFromBase(int fb) {
+    const Change change;
     // Only the four entry radixes exist; any other would make the digit rules meaningless.
     if (fb != 2 && fb != 8 && fb != 10 && fb != 16) return;
     if (fb == _fromBase) return;
@@ -164,6 +175,7 @@ void CalcNumber::SetFromBase(int fb) {
 }
 
 void CalcNumber::UpdateValueBySize() {
+    const Change change;
     if (HasMessage()) {
         SetValueBuffer(UnionNumber::Zero);
         if (_canOperated) RaisePropertyChanged(kNumberString); // the message disappears all the same
@@ -175,12 +187,24 @@ void CalcNumber::UpdateValueBySize() {
     Tarnix::BitPad1::UpdateNum(this);
 }
 
+void CalcNumber::Restore(const State& s) {
+    if (s == SavedState()) return;
+    // Only the four entry radixes exist (as in SetFromBase).
+    if (s.fromBase == 2 || s.fromBase == 8 || s.fromBase == 10 || s.fromBase == 16) _fromBase = s.fromBase;
+    SetValueBuffer(s.value);
+    SetMessage(s.message);
+    if (s.canOperated != _canOperated) SetCanOperated(s.canOperated); // raises "NumberString" too
+    else RaisePropertyChanged(kNumberString);
+    Tarnix::BitPad1::UpdateNum(this);
+}
+
 void CalcNumber::RiseNumberStringChange() {
     RaisePropertyChanged(kNumberString);
     Tarnix::BitPad1::UpdateNum(this);
 }
 
 void CalcNumber::RiseAllInfoChange() {
+    const Change change;
     _canOperated = !HasMessage();
     RaisePropertyChanged(kCanOperated);
     RaisePropertyChanged(kNegEnabled);
@@ -190,6 +214,7 @@ void CalcNumber::RiseAllInfoChange() {
 }
 
 void CalcNumber::Negate() {
+    const Change change;
     if (!NegEnabled()) return;
     SetValueBuffer(CProvider().Negate(ValueBuffer()));
     RaisePropertyChanged(kNumberString);
@@ -197,6 +222,7 @@ void CalcNumber::Negate() {
 }
 
 void CalcNumber::Not() {
+    const Change change;
     if (!_canOperated) return;
     SetValueBuffer(CProvider().Not(ValueBuffer()));
     RaisePropertyChanged(kNumberString);
@@ -204,6 +230,7 @@ void CalcNumber::Not() {
 }
 
 void CalcNumber::SwapBytes() {
+    const Change change;
     if (!_canOperated || HasMessage()) return;
     SetValueBuffer(ReverseBytes(ValueBuffer(), NumSize()));
     RaisePropertyChanged(kNumberString);
@@ -225,6 +252,7 @@ void CalcNumber::CopyAs(const QString& format) {
 }
 
 void CalcNumber::TakeRawValue(qint64 raw) {
+    const Change change;
     // A value the user can see is a value the user can edit: a box that showed a message becomes
     // usable, as after a successful paste.
     Reset(false);
@@ -247,6 +275,7 @@ void CalcNumber::Paste() {
     if (data == nullptr || !data->hasText()) return;
     // The text is read once the event loop runs again; the number changes when that read completes.
     QTimer::singleShot(0, this, [this] {
+        const Change change;
         QClipboard* cb = QGuiApplication::clipboard();
         PasteCore(cb != nullptr ? cb->text() : QString());
         RaisePropertyChanged(kNumberString);
@@ -256,6 +285,7 @@ void CalcNumber::Paste() {
 }
 
 void CalcNumber::PasteCore(const QString& s) {
+    const Change change;
     UnionNumber r;
     if (!s.isNull() && ParsePastedText(CProvider(), View(s), _fromBase, r) > 0) {
         SetValueBuffer(AtWidth(r));

@@ -34,6 +34,20 @@ public:
 
     Tarnix::NumberBox* Box() const { return _parent; }
 
+    // What the box shows and how it takes the next key: the raw value, the message, the radix and
+    // whether the box is usable.
+    struct State {
+        UnionNumber value;
+        MessageText message = nullptr;
+        int fromBase = 10;
+        bool canOperated = true;
+        friend bool operator==(const State&, const State&) = default;
+    };
+    State SavedState() const { return {ValueBuffer(), Message(), _fromBase, _canOperated}; }
+    // Puts back a saved state as one change: "CanOperated", "NegEnabled" and "NumberString" when the
+    // box's usability changes, else "NumberString"; then the hub. Nothing when the state is the same.
+    void Restore(const State& s);
+
     bool CanOperated() const { return _canOperated; }
     // Nothing when unchanged; else stores and raises "CanOperated", "NegEnabled", "NumberString", and
     // when this is the selected box or its partner, updates the operators' enabled state.

@@ -1,6 +1,7 @@
 #include "viewmodels/NumberBox.h"
 
 #include "viewmodels/BitPad1.h"
+#include "viewmodels/BoxUndo.h"
 #include "viewmodels/GlobalShortCutKeyViewer.h"
 
 namespace Tarnix {
@@ -29,6 +30,8 @@ NumberBox& NumberBox::Partner() const { return Box(_listIndex == Count - 1 ? Cou
 
 void NumberBox::Select(int index) {
     s_selectedIndex = index >= 0 && index < Count ? index : -1;
+    // Digits typed after a move of the selection are a new step, even in the same box.
+    Viewer::BoxUndo::Instance().EndTyping();
     NumberBox* box = Selected();
     if (box == nullptr) return;
     BitPad1::SetNum(box->Number());
@@ -42,6 +45,7 @@ void NumberBox::Operate(BoxOperator op) {
     CalcNumber& target = *(last ? Box(Count - 2) : *selected).Number();
     CalcNumber& operand = *(last ? *selected : selected->Partner()).Number();
     if (target.HasMessage() || operand.HasMessage()) return;
+    const Viewer::BoxUndo::Change change;
     // The operators of the number class write into the target and leave "undefined" there for a zero
     // divisor or a count outside the width.
     switch (op) {

@@ -1,5 +1,6 @@
 #include "viewmodels/NumberTypeViewer.h"
 
+#include "viewmodels/BoxUndo.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/ExpressionViewer.h"
 #include "viewmodels/NumberBox.h"
@@ -48,6 +49,8 @@ void NumberTypeViewer::SetInt16Enabeld(bool v) {
 }
 
 void NumberTypeViewer::ChangeSize() {
+    // One step with the masking of every box, so that undoing it brings back the masked bits.
+    const BoxUndo::Change change;
     int size;
     QString text;
     if (_size == QLatin1String("8")) {
@@ -85,11 +88,35 @@ void NumberTypeViewer::UpdatePad(int size) {
 }
 
 void NumberTypeViewer::ChangeSigned() {
+    const BoxUndo::Change change;
     const bool toUnsigned = _signed == QLatin1String("INT");
     CalcNumber::SetSigned(!toUnsigned);
     for (NumberBox* box : NumberBox::NumberBoxes()) box->Number()->SetNegEnabled(!toUnsigned);
     _signed = toUnsigned ? QStringLiteral("UINT") : QStringLiteral("INT");
     RaisePropertyChanged(kSigned);
+    ExpressionViewer::Instance().GlobalNumberTypeChange();
+    RemaskBoxes();
+}
+
+void NumberTypeViewer::SetEntryType(int size, bool isSigned) {
+    if (size != 1 && size != 2 && size != 4 && size != 8) return;
+    const bool sizeChanges = size != CalcNumber::NumSize();
+    const bool signChanges = isSigned != CalcNumber::Signed();
+    if (!sizeChanges && !signChanges) return;
+    // The type changes before any notification, as in the steps of the cycle.
+    CalcNumber::SetNumSize(size);
+    CalcNumber::SetSigned(isSigned);
+    if (sizeChanges) {
+        SetSize(QString::number(size * 8));
+        if (_int64Enabeld != (size >= 8)) SetInt64Enabeld(size >= 8);
+        if (_int32Enabeld != (size >= 4)) SetInt32Enabeld(size >= 4);
+        if (_int16Enabeld != (size >= 2)) SetInt16Enabeld(size >= 2);
+    }
+    if (signChanges) {
+        for (NumberBox* box : NumberBox::NumberBoxes()) box->Number()->SetNegEnabled(isSigned);
+        _signed = isSigned ? QStringLiteral("INT") : QStringLiteral("UINT");
+        RaisePropertyChanged(kSigned);
+    }
     ExpressionViewer::Instance().GlobalNumberTypeChange();
     RemaskBoxes();
 }

@@ -24,6 +24,10 @@ public:
     Q_INVOKABLE void ChangeSize();
     // Toggles the entry signedness.
     Q_INVOKABLE void ChangeSigned();
+    // Sets the entry type to `size` bytes (1, 2, 4 or 8) and `isSigned` in one change: the type, the
+    // captions and flags that differ, the expression follow-up and the re-masking, as a step of the
+    // cycle would. Nothing when the type is already that one.
+    void SetEntryType(int size, bool isSigned);
     // Sets the three flags for a new width in bytes (raises whether or not they change).
     void UpdatePad(int size);
 

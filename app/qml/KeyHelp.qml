@@ -27,6 +27,8 @@ HelpDialog {
         { group: qsTr("Boxes and Bits pages"), keys: "Backspace", action: qsTr("Delete the last digit") },
         { group: qsTr("Boxes and Bits pages"), keys: "Esc", action: qsTr("Clear the selected box") },
         { group: qsTr("Boxes and Bits pages"), keys: "Ctrl+C, Ctrl+X, Ctrl+V", action: qsTr("Copy, cut, paste the selected box's digits") },
+        { group: qsTr("Boxes and Bits pages"), keys: "Ctrl+Z", action: qsTr("Undo the last change to the boxes (a run of digits, an operator, a width or sign change, a drop, a bit)") },
+        { group: qsTr("Boxes and Bits pages"), keys: "Ctrl+Shift+Z, Ctrl+Y", action: qsTr("Redo the change last undone") },
         { group: qsTr("In a number's text"), keys: "Ctrl+C, Ctrl+X", action: qsTr("Copy or cut the selected part, or the whole number") },
         { group: qsTr("In a number's text"), keys: "Ctrl+V", action: qsTr("Paste into the box") },
         { group: qsTr("In a number's text"), keys: "Ctrl+A", action: qsTr("Select the whole number") },

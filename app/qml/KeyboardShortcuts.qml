@@ -2,6 +2,8 @@
 // IsKeyEnabled, so that the text boxes of the other pages keep them; the function keys are always
 // on. F7, F8 and the function keys with Alt or Shift have no accelerator and change nothing (the
 // copy-as and byte-swap keys, Ctrl+Shift+C and Ctrl+Shift+B, live beside these in CopyAsShortcuts).
+// Undo and redo of the boxes (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y) follow IsKeyEnabled too; a focused
+// text that the user edits claims them before any shortcut sees them, for its own undo.
 import QtQuick
 import QtQuick.Controls
 import Radix
@@ -52,6 +54,28 @@ Item {
                     || (m === (Qt.ControlModifier | Qt.ShiftModifier) && (k === Qt.Key_Tab || k === Qt.Key_Backtab))
         }
         function invoke() { shortcuts.pageStep(-1) }
+        onActivated: invoke()
+    }
+
+    Shortcut {
+        objectName: "UndoShortcut"
+        sequence: "Ctrl+Z"
+        context: Qt.WindowShortcut
+        enabled: GlobalShortCutKeyViewer.IsKeyEnabled
+        function matches(k, m) { return m === Qt.ControlModifier && k === Qt.Key_Z }
+        function invoke() { BoxUndo.Undo() }
+        onActivated: invoke()
+    }
+    Shortcut {
+        objectName: "RedoShortcut"
+        sequences: ["Ctrl+Shift+Z", "Ctrl+Y"]
+        context: Qt.WindowShortcut
+        enabled: GlobalShortCutKeyViewer.IsKeyEnabled
+        function matches(k, m) {
+            return (m === (Qt.ControlModifier | Qt.ShiftModifier) && k === Qt.Key_Z)
+                    || (m === Qt.ControlModifier && k === Qt.Key_Y)
+        }
+        function invoke() { BoxUndo.Redo() }
         onActivated: invoke()
     }
 

@@ -1,5 +1,6 @@
 // The keystroke path of the number boxes, the cost of pasting long texts into a box, which must
-// grow linearly with the text, and the variables page with many variables.
+// grow linearly with the text, undo and redo of a keystroke, whose cost must not depend on how many
+// steps the history holds, and the variables page with many variables.
 //
 // One keystroke is a digit keyed into the selected box: the digit, "NumberString", the bit pads
 // redrawn, the expression (40 characters, two references to the box) re-evaluated and its seven
@@ -8,6 +9,7 @@
 #include "core/NumberCulture.h"
 #include "expression/ExpressionHooks.h"
 #include "viewmodels/BitPad1.h"
+#include "viewmodels/BoxUndo.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/ExpressionViewer.h"
 #include "viewmodels/NumberBox.h"
@@ -145,6 +147,29 @@ void BM_KeystrokeWithListeners(benchmark::State& state) {
         state.SkipWithError("a NOTIFY signal and PropertyChanged disagree");
 }
 BENCHMARK(BM_KeystrokeWithListeners)->ArgName("radix")->Arg(10)->Arg(16);
+
+// Each iteration undoes one keystroke and redoes it, with `steps` steps in the history: the box, the
+// pads and the results change twice, as for two keystrokes.
+void BM_UndoRedoKeystroke(benchmark::State& state) {
+    SetUpKeystrokes(10);
+    Tarnix::Viewer::BoxUndo& undo = Tarnix::Viewer::BoxUndo::Instance();
+    undo.Clear();
+    CalcNumber& n = *NumberBox::Box(2).Number();
+    // Steps of one digit each: a backspace between two digits ends each run.
+    for (long i = 0; i < state.range(0); ++i) {
+        n.AppendNumber(1);
+        n.Bksp();
+    }
+    n.AppendNumber(7);
+    for (auto _ : state) {
+        undo.Undo();
+        undo.Redo();
+    }
+    if (n.RawValue() != 0x1234 * 10 + 7) state.SkipWithError("the undo and redo did not come back");
+    state.counters["per_change"] =
+        benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UndoRedoKeystroke)->ArgName("steps")->Arg(0)->Arg(100)->Arg(1000);
 
 // A long text: one digit and then group separators to the end, so that the parser reads all of it.
 QString LongText(qsizetype size) {

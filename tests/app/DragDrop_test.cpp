@@ -4,6 +4,7 @@
 #include "DragDrop.h"
 
 #include "expression/ExpNumber.h"
+#include "viewmodels/BoxUndo.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/ExpressionViewer.h"
 #include "viewmodels/GlobalShortCutKeyViewer.h"
@@ -69,6 +70,50 @@ TEST(DragDropMode, ExactlyShiftCopiesExactlyControlMovesAnythingElseSwaps)
         EXPECT_EQ(DragDrop::ModeFor(r.mods, r.buttons), r.expected)
             << "modifiers " << r.mods.toInt() << " buttons " << r.buttons.toInt();
     }
+}
+
+// Whatever one drop writes into the boxes, one undo takes back and one redo does again.
+TEST(DragDropUndo, EachDropIsOneStep)
+{
+    DragDrop& dd = DragDrop::Instance();
+    Viewer::BoxUndo& undo = Viewer::BoxUndo::Instance();
+    struct Row {
+        const char* name;
+        int from, to;
+        Qt::KeyboardModifiers mods;
+        std::array<qint64, 4> expected;
+    };
+    const std::vector<Row> rows = {
+        {"swap", 0, 3, Qt::NoModifier, {4, 2, 3, 1}},
+        {"copy", 1, 2, Qt::ShiftModifier, {1, 2, 2, 4}},
+        {"move through every box", 3, 0, Qt::ControlModifier, {4, 1, 2, 3}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        SetValues({1, 2, 3, 4});
+        undo.Clear();
+        ASSERT_TRUE(
+            dd.NumberBoxDrop(NumberBox::Box(r.to), &NumberBox::Box(r.from), BoxKeys, r.mods, Qt::NoButton));
+        EXPECT_EQ(Values(), r.expected);
+        EXPECT_EQ(undo.UndoCount(), 1u);
+        undo.Undo();
+        EXPECT_EQ(Values(), (std::array<qint64, 4>{1, 2, 3, 4}));
+        undo.Redo();
+        EXPECT_EQ(Values(), r.expected);
+    }
+    // The dropped expression result, onto a box that showed a message.
+    SetValues({1, 2, 3, 4});
+    NumberBox::Box(1).Number()->PasteCore(QStringLiteral("zz"));
+    undo.Clear();
+    Viewer::ExpressionViewer::Instance().ExpressionChanged(QStringLiteral("77"));
+    ASSERT_FALSE(dd.ExpResultDragStarting().isEmpty());
+    ASSERT_TRUE(dd.NumberBoxDrop(NumberBox::Box(1), dd.ExpResultSource(), {DragDrop::ExpResultKey()},
+                                 Qt::NoModifier, Qt::NoButton));
+    EXPECT_EQ(NumberBox::Box(1).Number()->RawValue(), 77);
+    EXPECT_EQ(undo.UndoCount(), 1u);
+    undo.Undo();
+    EXPECT_EQ(NumberBox::Box(1).Number()->NumberString(), "invalid");
+    Viewer::ExpressionViewer::Instance().ExpressionChanged(QString());
 }
 
 TEST(DragDropMove, EveryPairOfBoxesMatchesTakingTheValueOutAndInsertingIt)

@@ -1,0 +1,79 @@
+// The bounded ring of undo steps: order of undo and redo, a new step after an undo, the oldest step
+// dropped beyond the capacity, and nothing to take from an empty stack.
+#include "viewmodels/UndoStack.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Tarnix::Viewer {
+namespace {
+
+// Undoes everything, returning the steps in the order they came back.
+std::vector<int> UndoAll(UndoStack<int>& s) {
+    std::vector<int> r;
+    while (const int* step = s.Undo()) r.push_back(*step);
+    return r;
+}
+
+TEST(UndoStackTest, UndoTakesTheStepsBackLastFirstAndRedoDoesThemAgain) {
+    UndoStack<int> s(8);
+    for (int i = 1; i <= 3; ++i) s.Push(i);
+    EXPECT_EQ(s.UndoCount(), 3u);
+    EXPECT_EQ(*s.Undo(), 3);
+    EXPECT_EQ(*s.Undo(), 2);
+    EXPECT_EQ(s.UndoCount(), 1u);
+    EXPECT_EQ(s.RedoCount(), 2u);
+    EXPECT_EQ(*s.Redo(), 2);
+    EXPECT_EQ(*s.Redo(), 3);
+    EXPECT_EQ(s.Redo(), nullptr);
+    EXPECT_EQ(UndoAll(s), (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(s.Undo(), nullptr);
+    EXPECT_EQ(s.Top(), nullptr);
+}
+
+TEST(UndoStackTest, ANewStepAfterAnUndoForgetsWhatCouldBeRedone) {
+    UndoStack<int> s(8);
+    for (int i = 1; i <= 4; ++i) s.Push(i);
+    s.Undo();
+    s.Undo();
+    s.Push(10);
+    EXPECT_FALSE(s.CanRedo());
+    EXPECT_EQ(s.Redo(), nullptr);
+    EXPECT_EQ(*s.Top(), 10);
+    *s.Top() = 11; // a step grows in place
+    EXPECT_EQ(UndoAll(s), (std::vector<int>{11, 2, 1}));
+}
+
+TEST(UndoStackTest, BeyondItsCapacityTheOldestStepsAreDropped) {
+    for (const std::size_t capacity : {1u, 3u, 1000u}) {
+        SCOPED_TRACE(capacity);
+        UndoStack<int> s(capacity);
+        const int pushed = static_cast<int>(capacity) * 3 + 2;
+        for (int i = 1; i <= pushed; ++i) s.Push(i);
+        EXPECT_EQ(s.UndoCount(), capacity);
+        // Undo half, redo it, and push across the ring's end again: the order holds throughout.
+        for (std::size_t i = 0; i < capacity / 2; ++i) s.Undo();
+        while (s.Redo() != nullptr) {
+        }
+        s.Push(pushed + 1);
+        std::vector<int> expected;
+        for (int i = pushed + 1; i > pushed + 1 - static_cast<int>(capacity); --i) expected.push_back(i);
+        EXPECT_EQ(UndoAll(s), expected);
+        EXPECT_EQ(s.RedoCount(), capacity);
+    }
+}
+
+TEST(UndoStackTest, ClearForgetsEverythingAndACapacityOfZeroKeepsOneStep) {
+    UndoStack<int> s(0);
+    EXPECT_EQ(s.Capacity(), 1u);
+    s.Push(1);
+    s.Push(2);
+    EXPECT_EQ(UndoAll(s), (std::vector<int>{2}));
+    s.Clear();
+    EXPECT_FALSE(s.CanUndo());
+    EXPECT_FALSE(s.CanRedo());
+}
+
+} // namespace
+} // namespace Tarnix::Viewer
