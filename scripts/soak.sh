@@ -6,8 +6,8 @@
 # from the clipboard.
 #
 # Usage: scripts/soak.sh [build tree] [minutes] [seed]
-# Fails on a crash, a window that stops answering, or resident memory that grows by 5 MB or more
-# over the last 20 minutes (over the second half of a shorter run). Logs go to <build>/soak/.
+# Fails on a crash, a window that stops answering, or a floor of resident memory that rises by 5 MB
+# or more over the last 20 minutes (over the second half of a shorter run). Logs go to <build>/soak/.
 set -uo pipefail
 build=${1:-build/release}
 minutes=${2:-30}
@@ -177,21 +177,28 @@ while :; do
 done
 
 if [ $status -eq 0 ]; then
-  # Growth over the last 20 minutes (the second half of a shorter run): mean of the first and of
-  # the last minute of that window.
+  # Growth over the last 20 minutes (the second half of a shorter run). The window holds whatever
+  # the random input left in it, up to a hundred megabytes of pasted text at a time, so a leak shows
+  # as a rising floor: the least resident memory of the window's first five minutes (a quarter of a
+  # shorter window) against that of its last five. The means of its first and last minute are
+  # printed beside it.
   window=$((minutes >= 30 ? 1200 : minutes * 30))
-  read -r first last < <(awk -v w="$window" -v total=$((minutes * 60)) '
+  span=$((window / 4))
+  read -r floor_first floor_last mean_first mean_last < <(awk -v w="$window" -v s="$span" -v total=$((minutes * 60)) '
     { t[NR] = $1; r[NR] = $2 }
     END {
       from = total - w
       for (i = 1; i <= NR; ++i) {
-        if (t[i] >= from && t[i] < from + 60) { a += r[i]; na++ }
+        if (t[i] < from) continue
+        if (t[i] < from + s && (lo1 == "" || r[i] < lo1)) lo1 = r[i]
+        if (t[i] >= total - s && (lo2 == "" || r[i] < lo2)) lo2 = r[i]
+        if (t[i] < from + 60) { a += r[i]; na++ }
         if (t[i] >= total - 60) { b += r[i]; nb++ }
       }
-      printf "%d %d\n", na ? a / na : 0, nb ? b / nb : 0
+      printf "%d %d %d %d\n", lo1, lo2, na ? a / na : 0, nb ? b / nb : 0
     }' "$out/rss.tsv")
-  growth=$((last - first))
-  echo "soak: resident memory ${first} kB -> ${last} kB over the last $((window / 60)) min (growth ${growth} kB)"
+  growth=$((floor_last - floor_first))
+  echo "soak: least resident memory ${floor_first} kB -> ${floor_last} kB over the last $((window / 60)) min (growth ${growth} kB); mean of the first and last minute ${mean_first} kB -> ${mean_last} kB"
   if [ "$growth" -ge 5120 ]; then
     echo "soak: resident memory grew by 5 MB or more" >&2
     status=1
