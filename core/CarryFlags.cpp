@@ -9,9 +9,9 @@ __extension__ typedef unsigned __int128 UWide;
 
 struct Reading {
     int bits;
-    UWide ua;     // a, b read as unsigned at the width
+    UWide ua; // a, b read as unsigned at the width
     UWide ub;
-    Wide sa;      // a, b read as signed at the width
+    Wide sa; // a, b read as signed at the width
     Wide sb;
 };
 
@@ -25,7 +25,9 @@ Reading Read(UnionNumber a, UnionNumber b, int bits) {
     return r;
 }
 
-bool FitsUnsigned(Wide v, int bits) { return v >= 0 && static_cast<UWide>(v) < (UWide{1} << bits); }
+bool FitsUnsigned(Wide v, int bits) {
+    return v >= 0 && static_cast<UWide>(v) < (UWide{1} << bits);
+}
 bool FitsSigned(Wide v, int bits) {
     const Wide limit = static_cast<Wide>(UWide{1} << (bits - 1));
     return v >= -limit && v < limit;

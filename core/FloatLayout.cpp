@@ -8,7 +8,7 @@ namespace {
 
 // A non-negative integer in base 10^9, lowest limb first: enough for M * 2^971 and M * 5^1074.
 class DecimalBig {
-public:
+  public:
     explicit DecimalBig(std::uint64_t v) {
         do {
             _limbs.push_back(static_cast<std::uint32_t>(v % Base));
@@ -33,10 +33,13 @@ public:
     // Multiplies by base^count in steps of base^chunk (base^chunk < 2^32).
     void MultiplyByPower(std::uint32_t base, int chunk, int count) {
         std::uint32_t step = 1;
-        for (int i = 0; i < chunk; ++i) step *= base;
-        for (; count >= chunk; count -= chunk) Multiply(step);
+        for (int i = 0; i < chunk; ++i)
+            step *= base;
+        for (; count >= chunk; count -= chunk)
+            Multiply(step);
         std::uint32_t rest = 1;
-        for (int i = 0; i < count; ++i) rest *= base;
+        for (int i = 0; i < count; ++i)
+            rest *= base;
         if (rest != 1) Multiply(rest);
     }
 
@@ -50,7 +53,7 @@ public:
         return s;
     }
 
-private:
+  private:
     static constexpr std::uint32_t Base = 1000000000;
     std::vector<std::uint32_t> _limbs;
 };
@@ -68,7 +71,8 @@ std::string DecimalOf(std::uint64_t m, int e2) {
     if (d.size() <= static_cast<std::size_t>(k)) d.insert(0, static_cast<std::size_t>(k) + 1 - d.size(), '0');
     std::string whole = d.substr(0, d.size() - static_cast<std::size_t>(k));
     std::string fraction = d.substr(d.size() - static_cast<std::size_t>(k));
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
     return fraction.empty() ? whole : whole + "." + fraction;
 }
 
@@ -114,7 +118,8 @@ FloatLayout DecodeFloat(std::uint64_t pattern, int bits) {
 }
 
 std::string SignificandDecimal(const FloatLayout& f) {
-    if (f.Class == FloatClass::Infinity || f.Class == FloatClass::QuietNaN || f.Class == FloatClass::SignallingNaN)
+    if (f.Class == FloatClass::Infinity || f.Class == FloatClass::QuietNaN ||
+        f.Class == FloatClass::SignallingNaN)
         return std::string();
     const std::uint64_t implicit = f.Class == FloatClass::Normal ? std::uint64_t{1} << f.MantissaBits : 0;
     return DecimalOf(implicit | f.Mantissa, -f.MantissaBits);

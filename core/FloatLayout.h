@@ -10,10 +10,10 @@ namespace Tarnix::CalcHelper {
 enum class FloatClass { Zero, Subnormal, Normal, Infinity, QuietNaN, SignallingNaN };
 
 struct FloatLayout {
-    int Bits = 32;          // 32 or 64
-    int ExponentBits = 8;   // 8 or 11
-    int MantissaBits = 23;  // 23 or 52 (the stored fraction, without the implicit bit)
-    int Bias = 127;         // 127 or 1023
+    int Bits = 32;         // 32 or 64
+    int ExponentBits = 8;  // 8 or 11
+    int MantissaBits = 23; // 23 or 52 (the stored fraction, without the implicit bit)
+    int Bias = 127;        // 127 or 1023
     bool Negative = false;
     std::uint32_t BiasedExponent = 0;
     // The power of two the significand is scaled by: biased - bias for normal numbers, 1 - bias for

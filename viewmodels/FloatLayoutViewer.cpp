@@ -10,7 +10,9 @@ QString ShortText(std::uint64_t pattern, int bits) {
     return QString::fromStdU16String(bits == 32 ? CalcHelper::UnionNumber::ToFloatText(v.Single())
                                                 : CalcHelper::UnionNumber::ToFloatText(v.Double()));
 }
-QString Hex(std::uint64_t v) { return QStringLiteral("0x") + QString::number(v, 16).toUpper(); }
+QString Hex(std::uint64_t v) {
+    return QStringLiteral("0x") + QString::number(v, 16).toUpper();
+}
 } // namespace
 
 FloatLayoutViewer::FloatLayoutViewer(QObject* parent) : ViewModelBase(parent) {}
@@ -31,7 +33,8 @@ void FloatLayoutViewer::Refresh() {
     const int size = CalcHelper::CalcNumber::NumSize();
     const bool available = _number != nullptr && !_number->HasMessage() && (size == 4 || size == 8);
     const int bits = size == 4 ? 32 : 64;
-    const std::uint64_t pattern = available ? _number->ValueBuffer().UInt64() & (bits == 32 ? 0xFFFFFFFFu : ~0ull) : 0;
+    const std::uint64_t pattern =
+        available ? _number->ValueBuffer().UInt64() & (bits == 32 ? 0xFFFFFFFFu : ~0ull) : 0;
     if (available == _available && pattern == _pattern && bits == _layout.Bits) return;
     _available = available;
     _pattern = pattern;
@@ -41,23 +44,30 @@ void FloatLayoutViewer::Refresh() {
     emit LayoutChanged();
 }
 
-QString FloatLayoutViewer::MantissaHex() const { return _available ? Hex(_layout.Mantissa) : QString(); }
+QString FloatLayoutViewer::MantissaHex() const {
+    return _available ? Hex(_layout.Mantissa) : QString();
+}
 
 QString FloatLayoutViewer::ClassName() const {
     return _available ? QString::fromLatin1(CalcHelper::FloatClassName(_layout.Class)) : QString();
 }
 
 bool FloatLayoutViewer::IsNaN() const {
-    return _available && (_layout.Class == FloatClass::QuietNaN || _layout.Class == FloatClass::SignallingNaN);
+    return _available &&
+           (_layout.Class == FloatClass::QuietNaN || _layout.Class == FloatClass::SignallingNaN);
 }
 
 bool FloatLayoutViewer::IsFinite() const {
     return _available && !IsNaN() && _layout.Class != FloatClass::Infinity;
 }
 
-QString FloatLayoutViewer::PayloadHex() const { return IsNaN() ? Hex(_layout.Payload) : QString(); }
+QString FloatLayoutViewer::PayloadHex() const {
+    return IsNaN() ? Hex(_layout.Payload) : QString();
+}
 
-QString FloatLayoutViewer::ShortValue() const { return _available ? ShortText(_pattern, _layout.Bits) : QString(); }
+QString FloatLayoutViewer::ShortValue() const {
+    return _available ? ShortText(_pattern, _layout.Bits) : QString();
+}
 
 int FloatLayoutViewer::FieldOf(int bit) const {
     if (!_available || bit < 0 || bit >= _layout.Bits) return -1;

@@ -37,7 +37,7 @@ class FloatLayoutViewer : public ViewModelBase {
     // The shortest decimal that reads back to the same float.
     Q_PROPERTY(QString ShortValue READ ShortValue NOTIFY LayoutChanged FINAL)
 
-public:
+  public:
     explicit FloatLayoutViewer(QObject* parent = nullptr);
 
     CalcHelper::CalcNumber* Number() const { return _number; }
@@ -66,11 +66,11 @@ public:
     Q_INVOKABLE QString ShortValueWithBit(int bit) const;
     Q_INVOKABLE QString ClassNameWithBit(int bit) const;
 
-signals:
+  signals:
     void NumberChanged();
     void LayoutChanged();
 
-private:
+  private:
     void Refresh();
 
     QPointer<CalcHelper::CalcNumber> _number;

@@ -31,7 +31,8 @@ struct DecimalString {
             carry = d / 10;
         }
         if (carry != 0) whole.insert(whole.begin(), static_cast<char>('0' + carry));
-        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+        while (!fraction.empty() && fraction.back() == '0')
+            fraction.pop_back();
     }
     void Halve() {
         int rest = 0;
@@ -46,7 +47,8 @@ struct DecimalString {
             rest = d % 2;
         }
         if (rest != 0) fraction += '5';
-        while (whole.size() > 1 && whole.front() == '0') whole.erase(whole.begin());
+        while (whole.size() > 1 && whole.front() == '0')
+            whole.erase(whole.begin());
     }
     void Add(const DecimalString& o) {
         std::string a = fraction, b = o.fraction;
@@ -67,8 +69,10 @@ struct DecimalString {
         if (carry != 0) x.insert(x.begin(), '1');
         whole = x.substr(0, x.size() - n);
         fraction = x.substr(x.size() - n);
-        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-        while (whole.size() > 1 && whole.front() == '0') whole.erase(whole.begin());
+        while (!fraction.empty() && fraction.back() == '0')
+            fraction.pop_back();
+        while (whole.size() > 1 && whole.front() == '0')
+            whole.erase(whole.begin());
     }
     std::string Text() const { return fraction.empty() ? whole : whole + "." + fraction; }
 };
@@ -81,8 +85,10 @@ std::string ReferenceDecimal(std::uint64_t significand, int e2) {
         DecimalString p;
         p.whole = "1";
         const int e = i + e2;
-        for (int k = 0; k < e; ++k) p.Double();
-        for (int k = 0; k < -e; ++k) p.Halve();
+        for (int k = 0; k < e; ++k)
+            p.Double();
+        for (int k = 0; k < -e; ++k)
+            p.Halve();
         sum.Add(p);
     }
     return sum.Text();
@@ -105,7 +111,8 @@ std::string LibraryExact(double v) {
     std::vector<char> buf(1600);
     std::snprintf(buf.data(), buf.size(), "%.1100f", v);
     std::string s(buf.data());
-    while (s.back() == '0') s.pop_back();
+    while (s.back() == '0')
+        s.pop_back();
     if (s.back() == '.') s.pop_back();
     return s;
 }
@@ -126,13 +133,19 @@ const Row kRows[] = {
     {0x00000000, 32, FloatClass::Zero, false, 0, -126, 0, 0, "0"},
     {0x80000000, 32, FloatClass::Zero, true, 0, -126, 0, 0, "-0"},
     {0x00000001, 32, FloatClass::Subnormal, false, 0, -126, 1, 0,
-     "0.00000000000000000000000000000000000000000000140129846432481707092372958328991613128026194187651577175706828388979108268586060148663818836212158203125"},
+     "0."
+     "0000000000000000000000000000000000000000000014012984643248170709237295832899161312802619418765157717570"
+     "6828388979108268586060148663818836212158203125"},
     {0x007FFFFF, 32, FloatClass::Subnormal, false, 0, -126, 0x7FFFFF, 0, nullptr},
-    {0x00800000, 32, FloatClass::Normal, false, 1, -126, 0, 0, "0.000000000000000000000000000000000000011754943508222875079687365372222456778186655567720875215087517062784172594547271728515625"},
+    {0x00800000, 32, FloatClass::Normal, false, 1, -126, 0, 0,
+     "0."
+     "0000000000000000000000000000000000000117549435082228750796873653722224567781866555677208752150875170627"
+     "84172594547271728515625"},
     {0x3F800000, 32, FloatClass::Normal, false, 127, 0, 0, 0, "1"},
     {0xBFC00000, 32, FloatClass::Normal, true, 127, 0, 0x400000, 0, "-1.5"},
     {0x3DCCCCCD, 32, FloatClass::Normal, false, 123, -4, 0x4CCCCD, 0, "0.100000001490116119384765625"},
-    {0x7F7FFFFF, 32, FloatClass::Normal, false, 254, 127, 0x7FFFFF, 0, "340282346638528859811704183484516925440"},
+    {0x7F7FFFFF, 32, FloatClass::Normal, false, 254, 127, 0x7FFFFF, 0,
+     "340282346638528859811704183484516925440"},
     {0x7F800000, 32, FloatClass::Infinity, false, 255, 0, 0, 0, "Infinity"},
     {0xFF800000, 32, FloatClass::Infinity, true, 255, 0, 0, 0, "-Infinity"},
     {0x7FC00000, 32, FloatClass::QuietNaN, false, 255, 0, 0x400000, 0, "NaN"},
@@ -154,7 +167,8 @@ const Row kRows[] = {
     {0x7FF8000000000000, 64, FloatClass::QuietNaN, false, 2047, 0, 0x8000000000000, 0, "NaN"},
     {0x7FF800000000BEEF, 64, FloatClass::QuietNaN, false, 2047, 0, 0x800000000BEEF, 0xBEEF, "NaN"},
     {0x7FF0000000000001, 64, FloatClass::SignallingNaN, false, 2047, 0, 1, 1, "NaN"},
-    {0xFFF4000000000000, 64, FloatClass::SignallingNaN, true, 2047, 0, 0x4000000000000, 0x4000000000000, "NaN"},
+    {0xFFF4000000000000, 64, FloatClass::SignallingNaN, true, 2047, 0, 0x4000000000000, 0x4000000000000,
+     "NaN"},
 };
 
 double AsDouble(std::uint64_t pattern, int bits) {
@@ -184,7 +198,8 @@ TEST(FloatLayout, ExactDecimalOfEdgePatternsAgreesWithKnownTextAndReferences) {
         if (r.exact != nullptr) {
             EXPECT_EQ(exact, r.exact);
         }
-        if (r.cls == FloatClass::Infinity || r.cls == FloatClass::QuietNaN || r.cls == FloatClass::SignallingNaN)
+        if (r.cls == FloatClass::Infinity || r.cls == FloatClass::QuietNaN ||
+            r.cls == FloatClass::SignallingNaN)
             continue;
         EXPECT_EQ(exact, Reference(r.pattern, r.bits));
         EXPECT_EQ(exact, LibraryExact(AsDouble(r.pattern, r.bits)));
@@ -212,9 +227,11 @@ TEST(FloatLayout, ExactDecimalOfRandomPatternsAgreesWithTheLibrary) {
         for (int bits : {32, 64}) {
             const std::uint64_t pattern = bits == 32 ? (p & 0xFFFFFFFF) : p;
             const FloatLayout f = DecodeFloat(pattern, bits);
-            if (f.Class == FloatClass::QuietNaN || f.Class == FloatClass::SignallingNaN || f.Class == FloatClass::Infinity)
+            if (f.Class == FloatClass::QuietNaN || f.Class == FloatClass::SignallingNaN ||
+                f.Class == FloatClass::Infinity)
                 continue;
-            ASSERT_EQ(ExactDecimal(pattern, bits), LibraryExact(AsDouble(pattern, bits))) << std::hex << pattern;
+            ASSERT_EQ(ExactDecimal(pattern, bits), LibraryExact(AsDouble(pattern, bits)))
+                << std::hex << pattern;
         }
     }
 }
@@ -224,7 +241,8 @@ TEST(FloatLayout, SignificandAndFieldsOfEachBit) {
     EXPECT_EQ(SignificandDecimal(DecodeFloat(0x00400000, 32)), "0.5");
     EXPECT_EQ(SignificandDecimal(DecodeFloat(0x00000000, 32)), "0");
     EXPECT_EQ(SignificandDecimal(DecodeFloat(0x7FFFFFFFFFFFFFFF, 64)), "");
-    EXPECT_EQ(SignificandDecimal(DecodeFloat(0x3FFFFFFFFFFFFFFF, 64)), "1.9999999999999997779553950749686919152736663818359375");
+    EXPECT_EQ(SignificandDecimal(DecodeFloat(0x3FFFFFFFFFFFFFFF, 64)),
+              "1.9999999999999997779553950749686919152736663818359375");
     const FloatLayout s = DecodeFloat(0, 32);
     EXPECT_EQ(s.FieldOf(31), 2);
     EXPECT_EQ(s.FieldOf(30), 1);

@@ -11,10 +11,11 @@ using Op = NumberBox::BoxOperator;
 using Viewer::NumberTypeViewer;
 
 class BoxFlagsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetToStart(); }
     static void Width(const char* bits) {
-        while (NumberTypeViewer::Instance().Size() != QLatin1String(bits)) NumberTypeViewer::Instance().ChangeSize();
+        while (NumberTypeViewer::Instance().Size() != QLatin1String(bits))
+            NumberTypeViewer::Instance().ChangeSize();
     }
     // Box 3 (the selected one) and its partner box 4.
     static void Operate(Op op, std::int64_t target, std::int64_t operand) {
@@ -44,8 +45,8 @@ TEST_F(BoxFlagsTest, AnOperatorLeavesItsFlagsOnTheResultBox) {
         {"8", Op::Add, 0x7F, 1, 0x80, false, true, -1},
         {"16", Op::Sub, 0, 1, 0xFFFF, true, false, -1},
         {"32", Op::Mul, 0x10000, 0x10000, 0, true, true, -1},
-        {"64", Op::Div, std::numeric_limits<std::int64_t>::min(), -1, std::numeric_limits<std::int64_t>::min(), false,
-         true, -1},
+        {"64", Op::Div, std::numeric_limits<std::int64_t>::min(), -1,
+         std::numeric_limits<std::int64_t>::min(), false, true, -1},
         {"8", Op::Shl, 0x81, 1, 0x02, true, true, 1},
         {"8", Op::Shr, 0x81, 1, 0x40, false, false, 1},
         {"8", Op::Rol, 0x81, 1, 0x03, false, false, 1},

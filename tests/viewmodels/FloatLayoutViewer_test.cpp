@@ -10,10 +10,11 @@ using Viewer::FloatLayoutViewer;
 using Viewer::NumberTypeViewer;
 
 class FloatLayoutViewerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetToStart(); }
     static void Width(const char* bits) {
-        while (NumberTypeViewer::Instance().Size() != QLatin1String(bits)) NumberTypeViewer::Instance().ChangeSize();
+        while (NumberTypeViewer::Instance().Size() != QLatin1String(bits))
+            NumberTypeViewer::Instance().ChangeSize();
     }
 };
 
