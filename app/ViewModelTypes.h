@@ -9,6 +9,7 @@
 #include "viewmodels/ByteOrderViewer.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/CopyAsViewer.h"
+#include "viewmodels/FloatLayoutViewer.h"
 #include "viewmodels/ExpressionViewer.h"
 #include "viewmodels/GlobalShortCutKeyViewer.h"
 #include "viewmodels/NumberBox.h"
@@ -107,6 +108,13 @@ struct ByteOrderViewerForeign {
     Q_GADGET
     QML_FOREIGN(Tarnix::Viewer::ByteOrderViewer)
     QML_NAMED_ELEMENT(ByteOrderViewer)
+};
+
+// Made by the markup: one per float view of a box's bits.
+struct FloatLayoutViewerForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::FloatLayoutViewer)
+    QML_NAMED_ELEMENT(FloatLayoutViewer)
 };
 
 struct CalcNumberForeign {

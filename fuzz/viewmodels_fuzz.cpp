@@ -392,6 +392,23 @@ void CheckBitPads()
     }
 }
 
+// The flags of an operator sit on one box at most, and only beside a value.
+void CheckFlags()
+{
+    int withFlags = 0;
+    for (int i = 0; i < NumberBox::Count; ++i) {
+        const NumberBox& box = NumberBox::Box(i);
+        if (!box.HasFlags()) {
+            Check(!box.Carry() && !box.Overflow() && box.ShiftedOut() == -1, "flags read on a box without them");
+            continue;
+        }
+        ++withFlags;
+        Check(!box.Number()->HasMessage(), "flags beside a message");
+        Check(box.ShiftedOut() >= -1 && box.ShiftedOut() <= 1, "shifted-out bit " + std::to_string(box.ShiftedOut()));
+    }
+    Check(withFlags <= 1, std::to_string(withFlags) + " boxes with flags");
+}
+
 void CheckKeys()
 {
     const auto& k = GlobalShortCutKeyViewer::Instance();
@@ -948,6 +965,7 @@ void CheckAll()
     CheckBoxes();
     CheckNumberType();
     CheckBitPads();
+    CheckFlags();
     CheckKeys();
     CheckExpression();
     CheckVariables();

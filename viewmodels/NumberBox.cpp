@@ -8,7 +8,60 @@ namespace Tarnix {
 
 using CalcHelper::CalcNumber;
 
-NumberBox::NumberBox(int listIndex) : _listIndex(listIndex), _number(this) {}
+namespace {
+// What the flags describe: the box they belong to (-1 for none), and the boxes and the number type
+// right after the operation.
+struct FlagState {
+    std::array<std::int64_t, NumberBox::Count> values{};
+    std::array<bool, NumberBox::Count> messages{};
+    int numSize = 8;
+    bool isSigned = true;
+    bool operator==(const FlagState&) const = default;
+};
+int s_flagsIndex = -1;
+CalcHelper::CarryFlags s_flags{};
+FlagState s_flagState{};
+bool s_operating = false;
+
+FlagState CurrentState() {
+    FlagState s;
+    for (int i = 0; i < NumberBox::Count; ++i) {
+        const CalcNumber& n = *NumberBox::Box(i).Number();
+        s.values[static_cast<std::size_t>(i)] = n.ValueBuffer().Int64();
+        s.messages[static_cast<std::size_t>(i)] = n.HasMessage();
+    }
+    s.numSize = CalcNumber::NumSize();
+    s.isSigned = CalcNumber::Signed();
+    return s;
+}
+} // namespace
+
+NumberBox::NumberBox(int listIndex) : _listIndex(listIndex), _number(this) {
+    // Every change of a value, a message or the width raises the number's text.
+    connect(&_number, &CalcNumber::NumberStringChanged, this, &NumberBox::NumberChangedAfterFlags);
+}
+
+void NumberBox::SetFlags(int index, const CalcHelper::CarryFlags& flags) {
+    const int old = s_flagsIndex;
+    const CalcHelper::CarryFlags oldFlags = s_flags;
+    s_flagsIndex = index;
+    s_flags = index >= 0 ? flags : CalcHelper::CarryFlags{};
+    if (index >= 0) s_flagState = CurrentState();
+    if (old >= 0 && (old != index || !(oldFlags == s_flags))) emit Box(old).FlagsChanged();
+    if (index >= 0 && index != old) emit Box(index).FlagsChanged();
+}
+
+bool NumberBox::HasFlags() const { return s_flagsIndex == _listIndex; }
+bool NumberBox::Carry() const { return HasFlags() && s_flags.Carry; }
+bool NumberBox::Overflow() const { return HasFlags() && s_flags.Overflow; }
+int NumberBox::ShiftedOut() const { return HasFlags() ? s_flags.ShiftedOut : -1; }
+
+void NumberBox::ClearFlags() { SetFlags(-1, {}); }
+
+void NumberBox::NumberChangedAfterFlags() {
+    if (s_operating || s_flagsIndex < 0) return;
+    if (!(CurrentState() == s_flagState)) ClearFlags();
+}
 
 const std::array<NumberBox*, NumberBox::Count>& NumberBox::NumberBoxes() {
     static const std::array<NumberBox*, Count> boxes{new NumberBox(0), new NumberBox(1), new NumberBox(2),
@@ -46,6 +99,17 @@ void NumberBox::Operate(BoxOperator op) {
     CalcNumber& operand = *(last ? *selected : selected->Partner()).Number();
     if (target.HasMessage() || operand.HasMessage()) return;
     const Viewer::BoxUndo::Change change;
+    static constexpr CalcHelper::FlagOperator flagOperators[] = {
+        CalcHelper::FlagOperator::Add, CalcHelper::FlagOperator::Sub, CalcHelper::FlagOperator::Mul,
+        CalcHelper::FlagOperator::Div, CalcHelper::FlagOperator::Mod, CalcHelper::FlagOperator::And,
+        CalcHelper::FlagOperator::Or,  CalcHelper::FlagOperator::Xor, CalcHelper::FlagOperator::Shl,
+        CalcHelper::FlagOperator::Shr, CalcHelper::FlagOperator::Sar, CalcHelper::FlagOperator::Rol,
+        CalcHelper::FlagOperator::Ror};
+    static_assert(static_cast<int>(BoxOperator::Ror) == static_cast<int>(CalcHelper::FlagOperator::Ror));
+    const CalcHelper::CarryFlags flags =
+        CalcHelper::FlagsOf(flagOperators[static_cast<int>(op)], target.ValueBuffer(), operand.ValueBuffer(),
+                            CalcNumber::NumSize(), CalcNumber::Signed());
+    s_operating = true;
     // The operators of the number class write into the target and leave "undefined" there for a zero
     // divisor or a count outside the width.
     switch (op) {
@@ -64,6 +128,10 @@ void NumberBox::Operate(BoxOperator op) {
     case BoxOperator::Ror: target.Ror(operand); break;
     }
     target.RiseAllInfoChange();
+    s_operating = false;
+    // An operation that left "undefined" has no result to describe.
+    if (flags.Valid && !target.HasMessage()) SetFlags(target.Box()->ListIndex(), flags);
+    else ClearFlags();
 }
 
 void NumberBox::Tapped() {

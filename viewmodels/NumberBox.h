@@ -3,6 +3,7 @@
 // (ListIndex) and its CalcNumber; the class holds the four boxes and the selected index, and applies
 // the box operations of the page (operators between the selected box and its partner, selection,
 // radix buttons). A page's number-box control attaches to NumberBox::Box(i).
+#include "core/CarryFlags.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/ViewModelBase.h"
 
@@ -14,6 +15,13 @@ class NumberBox : public Tarnix::Viewer::ViewModelBase {
     Q_OBJECT
     Q_PROPERTY(int ListIndex READ ListIndex CONSTANT FINAL)
     Q_PROPERTY(Tarnix::CalcHelper::CalcNumber* Number READ Number CONSTANT FINAL)
+    // The flags of the last operator whose result landed in this box, until the next entry changes a
+    // box or the number type: the unsigned result carried out of the width, the signed result
+    // overflowed, and the last bit a shift or rotation moved out (-1 for none).
+    Q_PROPERTY(bool HasFlags READ HasFlags NOTIFY FlagsChanged FINAL)
+    Q_PROPERTY(bool Carry READ Carry NOTIFY FlagsChanged FINAL)
+    Q_PROPERTY(bool Overflow READ Overflow NOTIFY FlagsChanged FINAL)
+    Q_PROPERTY(int ShiftedOut READ ShiftedOut NOTIFY FlagsChanged FINAL)
 
 public:
     static constexpr int Count = 4;
@@ -40,6 +48,13 @@ public:
     NumberBox& Partner() const;
     bool IsSelected() const { return _listIndex == s_selectedIndex; }
 
+    bool HasFlags() const;
+    bool Carry() const;
+    bool Overflow() const;
+    int ShiftedOut() const;
+    // Takes the flags off the box that shows them.
+    static void ClearFlags();
+
     // The list's selection changed: records the index, points the bit pads at the selected box and
     // sets the shortcut-key state from it. An index outside 0 to 3 selects no box.
     static void Select(int index);
@@ -57,8 +72,15 @@ public:
     // shortcut-key state. Any other value is ignored.
     Q_INVOKABLE void RadixChecked(int radix);
 
+signals:
+    void FlagsChanged();
+
 private:
     explicit NumberBox(int listIndex);
+    static void SetFlags(int index, const CalcHelper::CarryFlags& flags);
+    // A box's text changed: the flags go unless every box and the number type are as the operation
+    // left them (a change of radix only redraws).
+    static void NumberChangedAfterFlags();
 
     int _listIndex;
     Tarnix::CalcHelper::CalcNumber _number;

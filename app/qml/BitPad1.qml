@@ -12,6 +12,9 @@ Item {
     readonly property var model: MainPage.BitPadAt(padIndex)
     readonly property var viewer: model ? model.MBitViewer : null
     readonly property int t0: model ? model.T0 : 0
+    // A view over the pads (the float view) that tints each bit by its field, names the field and
+    // follows the bit pointed at; null for the plain pads.
+    property var floatView: null
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
@@ -29,7 +32,8 @@ Item {
         text: String(value)
         checkable: false
         // A set bit stands out in any palette: filled with the accent colour.
-        palette.button: value === 1 ? Theme.bitOn : Theme.palette.button
+        palette.button: pad.floatView ? pad.floatView.tint(pad.t0 + bit, value)
+                        : value === 1 ? Theme.bitOn : Theme.palette.button
         palette.buttonText: value === 1 ? "white" : Theme.palette.buttonText
         font.bold: value === 1
         focusPolicy: Qt.TabFocus
@@ -43,11 +47,15 @@ Item {
         font.pixelSize: Theme.fontSize + 1
         Accessible.name: qsTr("Bit %1").arg(pad.t0 + bit)
         Accessible.description: !enabled ? qsTr("outside the %1-bit width").arg(NumberTypeViewer.Size)
-                                : value === 1 ? qsTr("set") : qsTr("clear")
+                                : (value === 1 ? qsTr("set") : qsTr("clear"))
+                                  + (pad.floatView ? ", " + pad.floatView.roleName(pad.t0 + bit) : "")
         ToolTip.visible: hovered
         ToolTip.delay: 600
         ToolTip.text: qsTr("Bit %1").arg(pad.t0 + bit)
         onClicked: pad.model.ButtonV_Click(bit)
+        onHoveredChanged: if (pad.floatView) pad.floatView.pointed(pad.t0 + bit, hovered)
+        onActiveFocusChanged: if (pad.floatView) pad.floatView.pointed(pad.t0 + bit, activeFocus)
+        onPressedChanged: if (pad.floatView && pressed) pad.floatView.pointed(pad.t0 + bit, true)
     }
 
     RowLayout {

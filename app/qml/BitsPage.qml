@@ -13,6 +13,8 @@ Item {
     readonly property var selectedBox: MainPage.SelectedIndex >= 0 ? MainPage.NumberBoxAt(MainPage.SelectedIndex) : null
     readonly property var number: selectedBox ? selectedBox.Number : null
     readonly property string radixName: number ? ({ 16: "HEX", 10: "DEC", 8: "OCT", 2: "BIN" })[number.FromBase] : ""
+    // The float view tints the pads while it is shown and has a value to read.
+    readonly property var floatView: floatToggle.checked && floatLayout.available ? floatLayout : null
 
     ColumnLayout {
         anchors.fill: parent
@@ -59,6 +61,20 @@ Item {
                         ToolTip.delay: 600
                         ToolTip.text: qsTr("The bytes in memory (little-endian) and big-endian order")
                     }
+                    LightButton {
+                        id: floatToggle
+                        objectName: "ButtonShowFloat"
+                        text: qsTr("Float")
+                        checkable: true
+                        flat: !checked
+                        focusPolicy: Qt.TabFocus
+                        implicitHeight: Theme.compact
+                        font.pixelSize: Theme.fontSize - 2
+                        Accessible.name: qsTr("Show the float layout")
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 600
+                        ToolTip.text: qsTr("Sign, exponent and mantissa of the value at 32 and 64 bits")
+                    }
                 }
                 // A text edit for its layout only: its lines break between digit groups.
                 TextEdit {
@@ -91,6 +107,14 @@ Item {
             number: page.number
         }
 
+        FloatLayoutView {
+            id: floatLayout
+            objectName: "FloatLayoutView"
+            Layout.fillWidth: true
+            visible: floatToggle.checked
+            number: page.number
+        }
+
         // The pads scroll under the number when a short window cannot hold them all, so that the
         // number stays in view while its bits are toggled.
         ScrollView {
@@ -108,6 +132,9 @@ Item {
                 columns: page.wide ? 2 : 1
                 rowSpacing: Theme.spacing
                 columnSpacing: Theme.margin * 3
+                Component.onCompleted: {
+                    for (let i = 0; i < children.length; ++i) children[i].floatView = Qt.binding(() => page.floatView)
+                }
 
                 BitPad1 { objectName: "BitPadA_0_0"; padIndex: 0; enabled: NumberTypeViewer.Int64Enabeld; Layout.fillWidth: true }
                 BitPad1 { objectName: "BitPadA_0_1"; padIndex: 1; enabled: NumberTypeViewer.Int64Enabeld; Layout.fillWidth: true }

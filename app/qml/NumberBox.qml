@@ -198,6 +198,11 @@ NumberBoxBase {
         }
         }
 
+        CarryFlags {
+            Layout.fillWidth: true
+            model: box.Model
+        }
+
         // The box's own buttons, made when the box is first selected and kept from then on.
         Loader {
             id: ownButtonsLoader

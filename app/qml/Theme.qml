@@ -25,6 +25,12 @@ QtObject {
     readonly property color subtle: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
     readonly property color frame: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.22)
     readonly property color bitOn: dark ? "#3d6fd6" : "#2a66c8"
+    // The fields of a float pattern: a set bit is filled in the field's colour (white text reads on
+    // all three in either palette), a clear bit is tinted with it.
+    readonly property color signField: dark ? "#c2453b" : "#b3261e"
+    readonly property color exponentField: dark ? "#2f8a4a" : "#1d7a36"
+    readonly property color mantissaField: bitOn
+    function fieldTint(c) { return Qt.tint(palette.button, Qt.rgba(c.r, c.g, c.b, dark ? 0.35 : 0.18)) }
     // The keyboard focus frame: a ring in the highlight colour lined with a light one inside, so
     // that it shows on a filled control too and never reads as a selection's plain border.
     readonly property color focus: palette.highlight

@@ -106,4 +106,33 @@ TestCase {
             grabImage(window.contentItem.parent).save(dir + "/copyas-result-440x760.png")
             button.parent.copyAsMenu.close()
         }
+
+        // The float view of the bits page at 32 bits, and the flags of a shift beside its result.
+        function test_shots_float_and_flags() {
+            const dir = TestSupport.environment("RADIX_SCREENSHOT_DIR")
+            window.width = 440
+            window.height = 760
+            window.pivot.currentIndex = 0
+            wait(400)
+            while (NumberTypeViewer.Size !== "32") MainPage.ButtonNumberSize_Click()
+            MainPage.ListBoxMain_SelectionChanged(2)
+            MainPage.NumberBoxAt(2).Number.TakeRawValue(0xC0490FDB) // -pi as a float
+            window.pivot.currentIndex = 1
+            wait(400)
+            const page = window.pivot.itemAt(1).item
+            findChild(page, "ButtonShowBytes").checked = false
+            findChild(page, "ButtonShowFloat").checked = true
+            findChild(page, "FloatLayoutView").pointedBit = 30
+            wait(200)
+            grabImage(window.contentItem.parent).save(dir + "/float-440x760.png")
+
+            window.pivot.currentIndex = 0
+            wait(400)
+            while (NumberTypeViewer.Size !== "8") MainPage.ButtonNumberSize_Click()
+            MainPage.NumberBoxAt(2).Number.TakeRawValue(0x81)
+            MainPage.NumberBoxAt(3).Number.TakeRawValue(1)
+            MainPage.Button_Input_Shl_Click()
+            wait(200)
+            grabImage(window.contentItem.parent).save(dir + "/flags-440x760.png")
+        }
     }

@@ -122,6 +122,7 @@ inline void ResetToStart() {
     NumberBox::Select(2);
     Viewer::GlobalShortCutKeyViewer::Instance().SetRadixGroups(10);
     BitPad1::UpdateNum();
+    NumberBox::ClearFlags();
 }
 
 // The seven result texts, in the order Hex, INT, UINT, FLOAT, DOUBLE, OCT, BIN.

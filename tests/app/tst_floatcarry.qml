@@ -1,0 +1,191 @@
+// The float view of the bits page (pads tinted by field, the decoding, the value a bit gives) and the
+// carry flags beside an operator's result, by mouse, keyboard and touch.
+import QtQuick
+import QtTest
+import Radix
+import RadixTest
+
+AppTestCase {
+    name: "FloatCarry"
+
+    readonly property var padNames: ["BitPadA_0_0", "BitPadA_0_1", "BitPadA_1_0", "BitPadA_1_1",
+                                     "BitPadB_0", "BitPadB_1", "BitPadC_0", "BitPadC_1"]
+
+    function bitsPage() {
+        return window.pivot.itemAt(1).item
+    }
+
+    // The button of bit `bit` of the number (0 to 63).
+    function bitButton(bit) {
+        return control("ButtonV" + (bit % 8), control(padNames[7 - Math.floor(bit / 8)], bitsPage()))
+    }
+
+    function setWidth(bits) {
+        while (NumberTypeViewer.Size !== String(bits)) MainPage.ButtonNumberSize_Click()
+    }
+
+    function showFloat(raw) {
+        number(2).TakeRawValue(raw)
+        showPage(1)
+        const toggle = control("ButtonShowFloat", bitsPage())
+        if (!toggle.checked) click(toggle)
+        verify(toggle.checked)
+        return control("FloatLayoutView", bitsPage())
+    }
+
+    function tap(item) {
+        const surface = window.contentItem
+        settle(item)
+        const p = surface.mapFromItem(item, item.width / 2, item.height / 2)
+        touchEvent(surface).press(0, surface, p.x, p.y).commit()
+        return () => touchEvent(surface).release(0, surface, p.x, p.y).commit()
+    }
+
+    function cleanup() {
+        const page = bitsPage()
+        if (page) findChild(page, "ButtonShowFloat").checked = false
+    }
+
+    function test_float_view_tints_the_pads_by_field() {
+        setWidth(32)
+        const view = showFloat(0x3F800000) // 1
+        compare(control("FloatClass", view).text, "normal")
+        compare(control("FloatValue", view).text, "1")
+        compare(control("FloatExact", view).text, "1")
+        compare(control("FloatExponent", view).text, "127 − 127 = 0")
+        // Bit 31 (clear) sign, bit 29 (set) exponent, bit 0 (clear) mantissa.
+        compare(String(bitButton(31).palette.button), String(Theme.fieldTint(Theme.signField)))
+        compare(String(bitButton(29).palette.button), String(Theme.exponentField))
+        compare(String(bitButton(0).palette.button), String(Theme.fieldTint(Theme.mantissaField)))
+        verify(bitButton(31).Accessible.description.endsWith("sign"), bitButton(31).Accessible.description)
+        verify(bitButton(23).Accessible.description.endsWith("exponent"))
+        verify(bitButton(22).Accessible.description.endsWith("mantissa"))
+        // Hidden again: the plain pads.
+        click(control("ButtonShowFloat", bitsPage()))
+        compare(String(bitButton(29).palette.button), String(Theme.bitOn))
+        compare(String(bitButton(31).palette.button), String(Theme.palette.button))
+        verify(!bitButton(31).Accessible.description.includes("sign"))
+    }
+
+    function test_hover_shows_and_click_takes_the_value_of_a_bit() {
+        setWidth(32)
+        const view = showFloat(0x3F800000)
+        const preview = control("FloatPreview", view)
+        const sign = bitButton(31)
+        settle(sign)
+        // (The offscreen platform asks for no hover effects; a desktop has them.)
+        sign.hoverEnabled = true
+        mouseMove(sign, sign.width / 2, sign.height / 2)
+        tryCompare(preview, "text", "Bit 31 (sign): 1 becomes -1, normal")
+        mouseClick(sign)
+        compare(number(2).RawValue(), 0xBF800000)
+        compare(control("FloatValue", view).text, "-1")
+        compare(control("FloatSign", view).text, "1, negative")
+        // Still over the bit: it now gives the value back.
+        compare(preview.text, "Bit 31 (sign): -1 becomes 1, normal")
+        mouseMove(bitsPage(), 1, 1)
+        tryCompare(view, "pointedBit", -1)
+    }
+
+    function test_keyboard_focus_shows_the_value_of_a_bit() {
+        setWidth(64)
+        const view = showFloat(0x7FF0000000000000) // infinity
+        compare(control("FloatClass", view).text, "infinity")
+        const low = bitButton(0)
+        settle(low)
+        low.forceActiveFocus(Qt.TabFocusReason)
+        compare(view.pointedBit, 0)
+        compare(control("FloatPreview", view).text, "Bit 0 (mantissa): ∞ becomes NaN, signalling NaN")
+        keyClick(Qt.Key_Space)
+        compare(number(2).RawValue(), 0x7FF0000000000001)
+        compare(control("FloatClass", view).text, "signalling NaN, payload 0x1")
+        compare(control("FloatExact", view).text, "NaN")
+    }
+
+    function test_touch_press_shows_and_release_takes_the_value_of_a_bit() {
+        setWidth(32)
+        const view = showFloat(0x00000001) // the smallest subnormal
+        compare(control("FloatClass", view).text, "subnormal")
+        compare(control("FloatExponent", view).text, "0, taken as 1 − 127 = -126")
+        verify(control("FloatExact", view).text.endsWith("1401298464324817070923729583289916131280261941876515771757068283889791082685860601486638188362121582031250".replace(/0$/, "")))
+        const release = tap(bitButton(23))
+        compare(view.pointedBit, 23)
+        compare(control("FloatPreview", view).text, "Bit 23 (exponent): 1e-45 becomes 1.1754945e-38, normal")
+        release()
+        compare(number(2).RawValue(), 0x00800001)
+        compare(control("FloatClass", view).text, "normal")
+        compare(view.pointedBit, 23)
+    }
+
+    function test_float_view_has_nothing_to_read_at_16_bits() {
+        setWidth(16)
+        const view = showFloat(0x3C00)
+        verify(!view.available)
+        verify(control("FloatUnavailable", view).visible)
+        verify(!control("FloatFields", view).visible)
+        compare(String(bitButton(10).palette.button), String(Theme.bitOn))
+        // At 32 bits (through 8 bits, which keep the low byte: 0) the box is read as a float again.
+        setWidth(32)
+        verify(view.available)
+        compare(control("FloatClass", view).text, "zero")
+        number(2).TakeRawValue(0x3C00)
+        compare(control("FloatClass", view).text, "subnormal")
+        verify(control("FloatExact", view).text.startsWith("0." + "0".repeat(40) + "215239"), control("FloatExact", view).text)
+    }
+
+    function flags(i) {
+        return control("CarryFlags", boxControl(i))
+    }
+
+    function test_flags_beside_the_result_by_keyboard() {
+        setWidth(8)
+        keyClick(Qt.Key_F4)
+        type("1")
+        keyClick(Qt.Key_F3)
+        type("127")
+        verify(!flags(2).visible)
+        type("+")
+        compare(text(2), "-128")
+        verify(flags(2).visible)
+        verify(!flags(3).visible)
+        compare(control("FlagCarry", flags(2)).text, "no carry")
+        compare(control("FlagOverflow", flags(2)).text, "overflow")
+        verify(!control("FlagShiftedOut", flags(2)).visible)
+        compare(flags(2).Accessible.name, "Flags: no carry, overflow")
+        // The next entry, in any box, takes them away.
+        keyClick(Qt.Key_F4)
+        type("2")
+        compare(text(3), "12")
+        verify(!flags(2).visible)
+    }
+
+    function test_flags_of_a_shift_by_mouse_and_touch() {
+        setWidth(8)
+        keyClick(Qt.Key_F4)
+        type("1")
+        keyClick(Qt.Key_F3)
+        keyClick(Qt.Key_F9)
+        type("81")
+        click(keypadButton("Shl"))
+        compare(number(2).RawValue(), 2)
+        verify(flags(2).visible)
+        compare(control("FlagCarry", flags(2)).text, "carry")
+        compare(control("FlagOverflow", flags(2)).text, "overflow")
+        compare(control("FlagShiftedOut", flags(2)).text, "out 1")
+        compare(flags(2).Accessible.name, "Flags: carry, overflow, bit shifted out 1")
+        // A rotation right of 2 by 1 by touch: the bit that went round is 0.
+        tap(keypadButton("Ror"))()
+        compare(number(2).RawValue(), 1)
+        compare(control("FlagCarry", flags(2)).text, "no carry")
+        compare(control("FlagShiftedOut", flags(2)).text, "out 0")
+        // A radix change only redraws: the flags stay. A count out of range leaves none.
+        keyClick(Qt.Key_F12)
+        verify(flags(2).visible)
+        keyClick(Qt.Key_F4)
+        type("9")
+        keyClick(Qt.Key_F3)
+        click(keypadButton("Shl"))
+        compare(text(2), "undefined")
+        verify(!flags(2).visible)
+    }
+}
