@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Saves a picture of each of the application's five pages into <builddir>/screenshots/, at the
-# smallest window (296x520), a comfortable one (440x760) and a wide one (1000x700), in light and
+# smallest window (296x520), a comfortable one (440x760) and two wide ones (1024x768, 1920x1080), in light and
 # (under dark/) dark colours; and of the Copy as menus and the byte order (440x760).
 # With --readme it also refreshes the pictures the README shows (docs/screenshots/).
 # Usage: scripts/screenshots.sh [builddir] [--readme]

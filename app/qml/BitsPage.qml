@@ -98,14 +98,18 @@ Item {
             objectName: "PageScroller"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            contentWidth: availableWidth
+            // While the pads scroll, their scroll bar stands beside them, not over the bit labels.
+            readonly property real barRoom: contentHeight > height + 0.5 ? ScrollBar.vertical.width : 0
+            contentWidth: availableWidth - barRoom
             contentHeight: pads.implicitHeight
             clip: true
 
+            // One byte a row on a narrow page, two on a wide one, four (bits 63 to 32 over 31 to 0)
+            // where the page is wide enough for them.
             GridLayout {
                 id: pads
-                width: scroller.availableWidth
-                columns: page.wide ? 2 : 1
+                width: scroller.availableWidth - scroller.barRoom
+                columns: page.width >= 1280 ? 4 : page.wide ? 2 : 1
                 rowSpacing: Theme.spacing
                 columnSpacing: Theme.margin * 3
 

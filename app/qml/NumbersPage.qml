@@ -60,14 +60,16 @@ Item {
             Layout.preferredHeight: listBoxMain.implicitHeight
             Layout.maximumHeight: page.wide ? Number.POSITIVE_INFINITY : listBoxMain.implicitHeight
             Layout.preferredWidth: page.wide ? page.width * 0.55 : page.width
-            contentWidth: availableWidth
+            // While the boxes scroll, their scroll bar stands beside them, not over their digits.
+            readonly property real barRoom: contentHeight > height + 0.5 ? ScrollBar.vertical.width : 0
+            contentWidth: availableWidth - barRoom
             contentHeight: listBoxMain.implicitHeight
             clip: true
 
             ColumnLayout {
                 id: listBoxMain
                 objectName: "ListBoxMain"
-                width: boxesView.availableWidth
+                width: boxesView.availableWidth - boxesView.barRoom
                 spacing: Theme.spacing
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("Number boxes")
