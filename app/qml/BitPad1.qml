@@ -12,6 +12,8 @@ Item {
     readonly property var model: MainPage.BitPadAt(padIndex)
     readonly property var viewer: model ? model.MBitViewer : null
     readonly property int t0: model ? model.T0 : 0
+    // The height of the bit buttons: taller where a big page has room.
+    property int bitHeight: Theme.touch - 4
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
@@ -37,7 +39,7 @@ Item {
         Layout.minimumWidth: 24
         Layout.preferredWidth: 36
         Layout.maximumWidth: 56
-        implicitHeight: Theme.touch - 4
+        implicitHeight: pad.bitHeight
         padding: 0
         font.family: Theme.monoFamily
         font.pixelSize: Theme.fontSize + 1

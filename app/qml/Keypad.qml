@@ -24,7 +24,7 @@ GridLayout {
         Layout.minimumHeight: Theme.touch
         Layout.preferredWidth: 48
         Layout.preferredHeight: Theme.touch
-        Layout.maximumHeight: 64
+        Layout.maximumHeight: 96
         padding: 2
         Accessible.name: spoken
         ToolTip.visible: hovered
@@ -62,7 +62,9 @@ GridLayout {
         ToolTip.text: effect.length === 0 ? spoken
                       : key.length > 0 ? qsTr("%1: %2 (key %3)").arg(spoken).arg(effect).arg(key)
                       : qsTr("%1: %2").arg(spoken).arg(effect)
-        // Under the pointer or the keyboard focus, the key shows which boxes it will use.
+        // Under the pointer or the keyboard focus, the key shows which boxes it will use (also
+        // where the platform draws no hover effects).
+        hoverEnabled: true
         readonly property bool pointed: hovered || visualFocus
         onPointedChanged: pointed ? OperatorHints.Pointed = opIndex : OperatorHints.Leave(opIndex)
         Component.onDestruction: OperatorHints.Leave(opIndex)

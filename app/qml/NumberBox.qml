@@ -15,6 +15,8 @@ NumberBoxBase {
     // A box that is not selected may draw as one line (its radix as a label beside the number);
     // the selected one always shows its radix toggles and buttons.
     property bool compactWhenIdle: false
+    // The size of the number's digits: larger where a big window has room for them.
+    property int numberFontSize: Theme.numberFontSize
     readonly property bool compact: compactWhenIdle && !Selected
     // An operator key under the pointer or focus will read this box or write into it; the other
     // box it uses is the selected one.
@@ -172,7 +174,7 @@ NumberBoxBase {
             horizontalAlignment: TextEdit.AlignRight
             verticalAlignment: TextEdit.AlignVCenter
             font.family: Theme.monoFamily
-            font.pixelSize: Theme.numberFontSize
+            font.pixelSize: box.numberFontSize
             color: box.hasMessage ? Theme.message : Theme.palette.text
             selectionColor: Theme.palette.highlight
             selectedTextColor: Theme.palette.highlightedText

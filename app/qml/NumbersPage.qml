@@ -9,6 +9,8 @@ Item {
     id: page
 
     readonly property bool wide: width >= 640
+    // A big window: larger digits and keys.
+    readonly property bool large: wide && width >= 1280 && height >= 900
     property alias listBoxMain: listBoxMain
     // (Read again when the boxes are made: the selection at start comes before them.)
     readonly property Item selectedBox: MainPage.SelectedIndex >= 0 && MainPage.SelectedIndex < boxes.count
@@ -81,6 +83,7 @@ Item {
                         required property int index
                         listIndex: index
                         compactWhenIdle: page.height < 600
+                        numberFontSize: page.large ? Theme.numberFontSize + 8 : Theme.numberFontSize
                         Layout.fillWidth: true
                     }
                 }
@@ -108,7 +111,7 @@ Item {
             // The keys grow into the room a tall window leaves, up to a comfortable size.
             Layout.fillHeight: true
             Layout.minimumHeight: implicitHeight
-            Layout.maximumHeight: 4 * 64 + 3 * rowSpacing
+            Layout.maximumHeight: 4 * (page.large ? 96 : 64) + 3 * rowSpacing
             Layout.alignment: Qt.AlignTop
         }
     }
