@@ -27,4 +27,8 @@ if [ "${2:-}" = --readme ]; then
   cp "$out/dark/page0-440x760.png" "$here/docs/screenshots/page0-dark.png"
   cp "$out/page0-296x520.png" "$here/docs/screenshots/page0-small.png"
   for shot in copyas-box copyas-result bytes; do cp "$out/$shot-440x760.png" "$here/docs/screenshots/$shot.png"; done
+  # The wide layouts: boxes beside the keypad, all 64 bits, the results in a grid beside the guide.
+  for p in 0 1; do cp "$out/page$p-1920x1080.png" "$here/docs/screenshots/page$p-wide.png"; done
+  cp "$out/page3-1024x768.png" "$here/docs/screenshots/page3-wide.png"
+  cp "$out/dark/page4-1024x768.png" "$here/docs/screenshots/page4-wide-dark.png"
 fi
