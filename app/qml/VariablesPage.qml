@@ -203,6 +203,8 @@ Item {
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Variables")
             ScrollBar.vertical: ScrollBar {}
+            // While the list scrolls, its scroll bar stands beside the rows, not over their buttons.
+            readonly property real barRoom: contentHeight > height + 0.5 ? ScrollBar.vertical.width : 0
 
             Keys.onUpPressed: if (currentIndex > 0) page.listBoxVars_SelectionChanged(currentIndex - 1)
             Keys.onDownPressed: if (currentIndex < count - 1) page.listBoxVars_SelectionChanged(currentIndex + 1)
@@ -210,7 +212,7 @@ Item {
             delegate: VarRow {
                 required property int index
                 required property var model
-                width: ListView.view.width
+                width: ListView.view.width - ListView.view.barRoom
                 item: model.Item
                 selected: ListView.isCurrentItem
                 onTapped: page.gridVarItem_Tapped(index)

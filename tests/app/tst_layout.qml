@@ -52,7 +52,13 @@ AppTestCase {
     // (Neighbouring tabs share their one-pixel border.)
     function overlaps(a, b) {
         const e = 1.01
+        if (a.w <= e || a.h <= e || b.w <= e || b.h <= e) return false
         return a.x + a.w > b.x + e && b.x + b.w > a.x + e && a.y + a.h > b.y + e && b.y + b.h > a.y + e
+    }
+
+    function intersect(a, b) {
+        const x = Math.max(a.x, b.x), y = Math.max(a.y, b.y)
+        return { x: x, y: y, w: Math.max(0, Math.min(a.x + a.w, b.x + b.w) - x), h: Math.max(0, Math.min(a.y + a.h, b.y + b.h) - y) }
     }
 
     function inside(a, b) {
@@ -136,15 +142,17 @@ AppTestCase {
             checkNotClipped(e, window.contentItem.parent, where)
             checkContentFits(e.item, where)
         }
+        // What is drawn of each: the part inside the view that scrolls it.
         const items = found.items
+        for (const e of items) e.shown = e.flick === null ? rectOf(e.item) : intersect(rectOf(e.item), rectOf(e.flick))
         for (let i = 0; i < items.length; ++i) {
             const a = items[i].item
-            const ra = rectOf(a)
+            const ra = items[i].shown
             for (let j = i + 1; j < items.length; ++j) {
                 const b = items[j].item
                 if (isAncestor(a, b) || isAncestor(b, a)) continue
-                verify(!overlaps(ra, rectOf(b)), where + ": " + describe(a) + " " + JSON.stringify(ra)
-                       + " overlaps " + describe(b) + " " + JSON.stringify(rectOf(b)))
+                verify(!overlaps(ra, items[j].shown), where + ": " + describe(a) + " " + JSON.stringify(ra)
+                       + " overlaps " + describe(b) + " " + JSON.stringify(items[j].shown))
             }
         }
         // A scroll bar that is needed stands beside what it scrolls, not over it.
@@ -153,7 +161,7 @@ AppTestCase {
             const rb = rectOf(bar)
             for (const e of items)
                 if (isAncestor(bar.parent, e.item))
-                    verify(!overlaps(rb, rectOf(e.item)), where + ": the scroll bar " + describe(bar.parent)
+                    verify(!overlaps(rb, e.shown), where + ": the scroll bar " + describe(bar.parent)
                            + " lies over " + describe(e.item))
         }
         return items.length
@@ -177,6 +185,47 @@ AppTestCase {
         checkPage(data.page, data.tag)
     }
 
+    // Four 64-bit binary numbers at the smallest size: the boxes scroll, and their scroll bar
+    // stands beside the digits; the selected box is in view whichever it is.
+    function test_scrolled_boxes_keep_their_digits_clear() {
+        fill()
+        window.width = 296
+        window.height = 520
+        showPage(0)
+        for (let i = 0; i < 4; ++i) {
+            MainPage.ListBoxMain_SelectionChanged(i)
+            keyClick(Qt.Key_F12)
+            type("'")
+        }
+        const scroller = control("PageScroller", window.pivot.itemAt(0).item)
+        for (const key of [Qt.Key_F1, Qt.Key_F4]) {
+            keyClick(key)
+            settle(boxControl(key - Qt.Key_F1))
+            verify(scroller.contentHeight > scroller.height, "the boxes scroll")
+            checkPage(0, "296x520 box " + (key - Qt.Key_F1 + 1) + " selected")
+        }
+    }
+
+    // A list of variables longer than the page: its scroll bar stands beside the rows' buttons.
+    function test_scrolled_variables_keep_their_buttons_clear() {
+        fill()
+        for (let i = 0; i < 14; ++i) {
+            VarViewer.VarNameChanged("v" + i)
+            VarViewer.VarValueChanged(String(i))
+            VarViewer.EditListDate()
+        }
+        for (const s of [[296, 520], [1024, 768]]) {
+            window.width = s[0]
+            window.height = s[1]
+            tryCompare(window.contentItem, "width", s[0])
+            showPage(4)
+            const list = control("ListBoxVars", window.pivot.itemAt(4).item)
+            verify(list.contentHeight > list.height, "the list scrolls")
+            checkPage(4, s[0] + "x" + s[1] + " long list")
+        }
+        for (let i = 0; i < 14; ++i) VarViewer.ClearDate(VarViewer.Vars.At(VarViewer.Vars.count - 1))
+    }
+
     // On a wide window the page uses its width: the boxes beside the keypad, all 64 bits without
     // scrolling, the copy buttons beside the results, the variables beside the editor.
     function test_wide_windows_use_the_width_data() {
@@ -187,11 +236,13 @@ AppTestCase {
         fill()
         window.width = data.w
         window.height = data.h
+        tryCompare(window.contentItem, "width", data.w)
         showPage(0)
         const boxes = control("PageScroller", window.pivot.itemAt(0).item)
         const keypad = control("Keypad", window.pivot.itemAt(0).item)
         settle(keypad)
-        verify(rectOf(keypad).x >= rectOf(boxes).x + boxes.width - 0.5, "the keypad is beside the boxes")
+        verify(rectOf(keypad).x >= rectOf(boxes).x + boxes.width - 0.5, "the keypad is beside the boxes "
+               + JSON.stringify(rectOf(keypad)) + " " + JSON.stringify(rectOf(boxes)))
 
         showPage(1)
         const bits = window.pivot.itemAt(1).item
