@@ -174,6 +174,9 @@ AppTestCase {
         for (const s of sizes)
             for (let page = 0; page < 5; ++page)
                 rows.push({ tag: s[0] + "x" + s[1] + " page " + page, w: s[0], h: s[1], page: page })
+        // The expression guide open on a narrow page too.
+        for (const s of sizes.slice(0, 2))
+            rows.push({ tag: s[0] + "x" + s[1] + " page 3 with the guide", w: s[0], h: s[1], page: 3, guide: true })
         return rows
     }
 
@@ -182,7 +185,10 @@ AppTestCase {
         window.width = data.w
         window.height = data.h
         tryCompare(window.contentItem, "width", data.w)
+        const guideButton = control("ButtonExpressionHelp", window.pivot.itemAt(3).item)
+        if (data.guide) guideButton.checked = true
         checkPage(data.page, data.tag)
+        if (data.guide) guideButton.checked = false
     }
 
     // Four 64-bit binary numbers at the smallest size: the boxes scroll, and their scroll bar
