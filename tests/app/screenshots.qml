@@ -86,6 +86,12 @@ TestCase {
             box.copyAsMenu.close()
             tryVerify(() => !box.copyAsMenu.visible)
 
+            // An operator key pointed at: the other box it uses marked, what it will do beside it.
+            OperatorHints.Pointed = 0
+            wait(200)
+            grabImage(window.contentItem.parent).save(dir + "/operator-hint-440x760.png")
+            OperatorHints.Pointed = -1
+
             window.pivot.currentIndex = 1
             wait(400)
             const toggle = findChild(window.pivot.itemAt(1).item, "ButtonShowBytes")
