@@ -24,19 +24,21 @@ constexpr std::array s_entries{
     HelpEntry{"Operators", "+  -  *  /  %", "add, subtract, multiply, divide, remainder", "-7 % 3", 1, "-1"},
     HelpEntry{"Operators", "&  |  ^", "and, or, exclusive or", "6 ^ 3", 1, "5"},
     HelpEntry{"Operators", "~  -", "complement, negate (before an operand)", "~5", 1, "-6"},
-    HelpEntry{"Operators", "<<  >>  >>>", "shift left, right (keeps the sign), right (fills with 0)", "-16 >> 2", 1,
-              "-4"},
+    HelpEntry{"Operators", "<<  >>  >>>", "shift left, right (keeps the sign), right (fills with 0)",
+              "-16 >> 2", 1, "-4"},
     HelpEntry{"Operators", "<  >", "rotate left, right", "1 > 1", 0, "8000000000000000"},
     HelpEntry{"Operators", "( )", "brackets; ( after an operand multiplies", "2(3 + 4)", 1, "14"},
-    HelpEntry{"Operators", "order", "| then ^ then & then shifts, + -, * / %, then ~ and -", "1 | 2 * 3", 1, "7"},
+    HelpEntry{"Operators", "order", "| then ^ then & then shifts, + -, * / %, then ~ and -", "1 | 2 * 3", 1,
+              "7"},
     HelpEntry{"Operators", "(floats)", "no & | ^ ~ or shifts in the float modes", "' 6 & 3", 3, ""},
-    HelpEntry{"Functions", "sin cos tan", "and sinh cosh tanh, asin acos atan (radians)", "'' cos(0)", 4, "1"},
+    HelpEntry{"Functions", "sin cos tan", "and sinh cosh tanh, asin acos atan (radians)", "'' cos(0)", 4,
+              "1"},
     HelpEntry{"Functions", "sqrt exp", "square root, e to the power", "'' sqrt(2.25)", 4, "1.5"},
     HelpEntry{"Functions", "in lg lb", "logarithm: natural, base 10, base 2 (also ld)", "'' lb(8)", 4, "3"},
     HelpEntry{"Functions", "pow(x, y)", "x to the power y", "'' pow(2, 10)", 4, "1024"},
     HelpEntry{"Functions", "log(x, b)", "logarithm of x to base b", "'' log(100, 10)", 4, "2"},
-    HelpEntry{"Functions", "cif cuf", "the integer in a bit pattern (signed, unsigned) as a float", "'' cif(0x10)", 4,
-              "16"},
+    HelpEntry{"Functions", "cif cuf", "the integer in a bit pattern (signed, unsigned) as a float",
+              "'' cif(0x10)", 4, "16"},
     HelpEntry{"Functions", "(integers)", "no functions in integer mode", "sqrt(4)", 1, ""},
 };
 
@@ -47,7 +49,9 @@ ExpressionHelp& ExpressionHelp::Instance() {
     return *s_instance;
 }
 
-std::span<const HelpEntry> ExpressionHelp::Entries() { return s_entries; }
+std::span<const HelpEntry> ExpressionHelp::Entries() {
+    return s_entries;
+}
 
 QString ExpressionHelp::FormName(int form) {
     static const char* const names[] = {"HEX", "INT", "UINT", "FLOAT", "DOUBLE", "OCT", "BIN"};
@@ -59,7 +63,8 @@ ExpressionHelp::ExpressionHelp() {
     QVariantList entries;
     auto flush = [&] {
         if (!entries.isEmpty())
-            _sections.append(QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("entries"), entries}});
+            _sections.append(
+                QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("entries"), entries}});
         entries.clear();
     };
     for (const HelpEntry& e : s_entries) {
@@ -73,8 +78,8 @@ ExpressionHelp::ExpressionHelp() {
             {QStringLiteral("written"), QString::fromUtf8(e.Written)},
             {QStringLiteral("meaning"), QString::fromUtf8(e.Meaning)},
             {QStringLiteral("example"), QString::fromUtf8(e.Example)},
-            {QStringLiteral("result"), result.isEmpty() ? QStringLiteral("refused")
-                                                        : FormName(e.Form) + QLatin1Char(' ') + result},
+            {QStringLiteral("result"),
+             result.isEmpty() ? QStringLiteral("refused") : FormName(e.Form) + QLatin1Char(' ') + result},
         });
     }
     flush();

@@ -17,8 +17,8 @@ struct HelpEntry {
     const char* Written; // how it is written
     const char* Meaning;
     const char* Example; // an expression that shows it
-    int Form;            // the result form the example shows: 0 Hex, 1 INT, 2 UINT, 3 FLOAT, 4 DOUBLE, 5 OCT, 6 BIN
-    const char* Result;  // the example's text in that form at signed 64 bits; empty: the engine refuses it
+    int Form; // the result form the example shows: 0 Hex, 1 INT, 2 UINT, 3 FLOAT, 4 DOUBLE, 5 OCT, 6 BIN
+    const char* Result; // the example's text in that form at signed 64 bits; empty: the engine refuses it
 };
 
 class ExpressionHelp : public ViewModelBase {
@@ -27,14 +27,14 @@ class ExpressionHelp : public ViewModelBase {
     // "meaning", "example" and "result" (the result with the name of its form, "INT 3", or "refused").
     Q_PROPERTY(QVariantList Sections READ Sections CONSTANT FINAL)
 
-public:
+  public:
     static ExpressionHelp& Instance();
     static std::span<const HelpEntry> Entries();
     static QString FormName(int form);
 
     QVariantList Sections() const { return _sections; }
 
-private:
+  private:
     ExpressionHelp();
     QVariantList _sections;
 };

@@ -6,9 +6,15 @@ namespace {
 const PropertyChangedArgs s_pointedArgs("Pointed");
 const PropertyChangedArgs s_statusArgs("Status");
 
-bool IsOperator(int op) { return op >= 0 && op < OperatorHints::OperatorCount; }
-bool IsBox(int index) { return index >= 0 && index < NumberBox::Count; }
-QString BoxName(int index) { return QStringLiteral("nb%1").arg(index + 1); }
+bool IsOperator(int op) {
+    return op >= 0 && op < OperatorHints::OperatorCount;
+}
+bool IsBox(int index) {
+    return index >= 0 && index < NumberBox::Count;
+}
+QString BoxName(int index) {
+    return QStringLiteral("nb%1").arg(index + 1);
+}
 } // namespace
 
 OperatorHints& OperatorHints::Instance() {
@@ -27,7 +33,9 @@ void OperatorHints::Leave(int op) {
     if (op == _pointed) SetPointed(-1);
 }
 
-void OperatorHints::ClearStatus() { SetStatus(QString()); }
+void OperatorHints::ClearStatus() {
+    SetStatus(QString());
+}
 
 void OperatorHints::SetStatus(const QString& s) {
     if (s == _status) return;
@@ -71,7 +79,9 @@ void OperatorHints::UsedByKey(NumberBox::BoxOperator op) {
     SetStatus(Done(index, NumberBox::SelectedIndex()));
 }
 
-bool OperatorHints::KeyUsed(int op) const { return IsOperator(op) && _keyUsed[op]; }
+bool OperatorHints::KeyUsed(int op) const {
+    return IsOperator(op) && _keyUsed[op];
+}
 
 void OperatorHints::Reset() {
     _keyUsed.fill(false);

@@ -20,7 +20,7 @@ class OperatorHints : public ViewModelBase {
     // What the last operator used from the keyboard for the first time did; empty when cleared.
     Q_PROPERTY(QString Status READ Status NOTIFY StatusChanged FINAL)
 
-public:
+  public:
     static constexpr int OperatorCount = 13;
 
     static OperatorHints& Instance();
@@ -55,11 +55,11 @@ public:
     // Forgets the keyboard uses, the status and the pointed operator (as at start).
     void Reset();
 
-signals:
+  signals:
     void PointedChanged();
     void StatusChanged();
 
-private:
+  private:
     OperatorHints() = default;
     void SetStatus(const QString& s);
 

@@ -40,21 +40,25 @@ TEST(ExpressionHelpTest, EveryExampleGivesTheResultShown) {
 }
 
 TEST(ExpressionHelpTest, NamesEveryOperatorAndFunction) {
+    // The words of the "written" column ("pow(x," counts as "pow"), and all of the "meaning" column.
     std::set<QString> written;
-    for (const HelpEntry& e : ExpressionHelp::Entries())
-        for (const QString& word : QString::fromUtf8(e.Written).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            written.insert(word.section(QLatin1Char('('), 0, 0).isEmpty() ? word : word.section(QLatin1Char('('), 0, 0));
-    for (const QString& meaning : {QStringLiteral("sinh cosh tanh asin acos atan ld")})
-        for (const QString& word : meaning.split(QLatin1Char(' '))) {
-            bool named = false;
-            for (const HelpEntry& e : ExpressionHelp::Entries())
-                named = named || QString::fromUtf8(e.Meaning).contains(word);
-            EXPECT_TRUE(named) << word.toStdString();
+    QString meanings;
+    for (const HelpEntry& e : ExpressionHelp::Entries()) {
+        for (const QString& word : QString::fromUtf8(e.Written).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString name = word.section(QLatin1Char('('), 0, 0);
+            written.insert(name.isEmpty() ? word : name);
         }
-    const char* const language[] = {"+", "-", "*", "/", "%", "&", "|", "^", "~", "<<", ">>", ">>>", "<", ">",
-                                    "max", "min", "e", "pi", "inf", "nan", "sin", "cos", "tan", "sqrt", "exp",
-                                    "in", "lg", "lb", "pow", "log", "cif", "cuf", "'", "''"};
-    for (const char* token : language) EXPECT_TRUE(written.count(QString::fromUtf8(token)) == 1) << token;
+        meanings += QString::fromUtf8(e.Meaning) + QLatin1Char(' ');
+    }
+    const char* const language[] = {"+",   "-",   "*",   "/",   "%",   "&",    "|",   "^",  "~",
+                                    "<<",  ">>",  ">>>", "<",   ">",   "max",  "min", "e",  "pi",
+                                    "inf", "nan", "sin", "cos", "tan", "sqrt", "exp", "in", "lg",
+                                    "lb",  "pow", "log", "cif", "cuf", "'",    "''"};
+    for (const char* token : language)
+        EXPECT_EQ(written.count(QString::fromUtf8(token)), 1u) << token;
+    // The variants named in the meanings only.
+    for (const char* name : {"sinh", "cosh", "tanh", "asin", "acos", "atan", "ld"})
+        EXPECT_TRUE(meanings.contains(QString::fromUtf8(name))) << name;
 }
 
 TEST(ExpressionHelpTest, SectionsKeepTheTableOrderAndLabelTheForm) {

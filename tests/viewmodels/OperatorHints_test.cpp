@@ -11,7 +11,7 @@ using Op = NumberBox::BoxOperator;
 using Viewer::OperatorHints;
 
 class OperatorHintsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetToStart();
         hints.Reset();
@@ -26,7 +26,8 @@ TEST_F(OperatorHintsTest, TargetAndOperandAreTheBoxesTheOperatorUses) {
     for (int selected = 0; selected < NumberBox::Count; ++selected) {
         SCOPED_TRACE(selected);
         ResetToStart();
-        for (int i = 0; i < NumberBox::Count; ++i) Num(i).TakeRawValue(1ULL << (4 * i)); // 1, 16, 256, 4096
+        for (int i = 0; i < NumberBox::Count; ++i)
+            Num(i).TakeRawValue(1ULL << (4 * i)); // 1, 16, 256, 4096
         NumberBox::Select(selected);
         const int target = OperatorHints::TargetOf(selected);
         const int operand = OperatorHints::OperandOf(selected);
@@ -70,7 +71,8 @@ TEST_F(OperatorHintsTest, EffectAndDoneNameBothOperands) {
         EXPECT_EQ(OperatorHints::Effect(c.op, c.selected), QString::fromUtf8(c.effect));
         EXPECT_EQ(OperatorHints::Done(c.op, c.selected), QString::fromUtf8(c.done));
     }
-    for (int op = 0; op < OperatorHints::OperatorCount; ++op) EXPECT_FALSE(OperatorHints::Symbol(op).isEmpty()) << op;
+    for (int op = 0; op < OperatorHints::OperatorCount; ++op)
+        EXPECT_FALSE(OperatorHints::Symbol(op).isEmpty()) << op;
 }
 
 TEST_F(OperatorHintsTest, FirstKeyboardUseOfEachOperatorSaysWhatItDid) {
