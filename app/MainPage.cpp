@@ -6,6 +6,7 @@
 #include "viewmodels/BitPad1.h"
 #include "viewmodels/GlobalShortCutKeyViewer.h"
 #include "viewmodels/NumberTypeViewer.h"
+#include "viewmodels/OperatorHints.h"
 
 #include <QClipboard>
 #include <QFontDatabase>
@@ -16,6 +17,7 @@ namespace Tarnix {
 
 using Viewer::GlobalShortCutKeyViewer;
 using Viewer::NumberTypeViewer;
+using Viewer::OperatorHints;
 
 MainPage::MainPage()
 {
@@ -228,15 +230,21 @@ bool MainPage::CoreWindow_CharacterReceived(const QString& text)
     default: break;
     }
     if (!keys.OpEnabled()) return false;
+    // The first use of each operator from the keyboard says what it did.
+    auto byKey = [](NumberBox::BoxOperator op) {
+        OperatorHints::Instance().UsedByKey(op);
+        return true;
+    };
+    using Op = NumberBox::BoxOperator;
     switch (c) {
-    case u'+': Button_Input_Add_Click(); return true;
-    case u'-': Button_Input_Sub_Click(); return true;
-    case u'*': Button_Input_Mul_Click(); return true;
-    case u'/': Button_Input_Div_Click(); return true;
-    case u'%': Button_Input_Mod_Click(); return true;
-    case u'&': Button_Input_And_Click(); return true;
-    case u'|': Button_Input_Or_Click(); return true;
-    case u'^': Button_Input_Xor_Click(); return true;
+    case u'+': Button_Input_Add_Click(); return byKey(Op::Add);
+    case u'-': Button_Input_Sub_Click(); return byKey(Op::Sub);
+    case u'*': Button_Input_Mul_Click(); return byKey(Op::Mul);
+    case u'/': Button_Input_Div_Click(); return byKey(Op::Div);
+    case u'%': Button_Input_Mod_Click(); return byKey(Op::Mod);
+    case u'&': Button_Input_And_Click(); return byKey(Op::And);
+    case u'|': Button_Input_Or_Click(); return byKey(Op::Or);
+    case u'^': Button_Input_Xor_Click(); return byKey(Op::Xor);
     case u'~':
         if (selected != nullptr) selected->Number()->Not();
         return true;

@@ -9,11 +9,13 @@
 #include "viewmodels/ByteOrderViewer.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/CopyAsViewer.h"
+#include "viewmodels/ExpressionHelp.h"
 #include "viewmodels/FloatLayoutViewer.h"
 #include "viewmodels/ExpressionViewer.h"
 #include "viewmodels/GlobalShortCutKeyViewer.h"
 #include "viewmodels/NumberBox.h"
 #include "viewmodels/NumberTypeViewer.h"
+#include "viewmodels/OperatorHints.h"
 #include "viewmodels/VarItem.h"
 #include "viewmodels/VarList.h"
 #include "viewmodels/VarViewer.h"
@@ -100,6 +102,30 @@ public:
     static Tarnix::Viewer::CopyAsViewer* create(QQmlEngine*, QJSEngine*)
     {
         return CppOwned(Tarnix::Viewer::CopyAsViewer::Instance());
+    }
+};
+
+struct OperatorHintsForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::OperatorHints)
+    QML_NAMED_ELEMENT(OperatorHints)
+    QML_SINGLETON
+public:
+    static Tarnix::Viewer::OperatorHints* create(QQmlEngine*, QJSEngine*)
+    {
+        return CppOwned(Tarnix::Viewer::OperatorHints::Instance());
+    }
+};
+
+struct ExpressionHelpForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::ExpressionHelp)
+    QML_NAMED_ELEMENT(ExpressionHelp)
+    QML_SINGLETON
+public:
+    static Tarnix::Viewer::ExpressionHelp* create(QQmlEngine*, QJSEngine*)
+    {
+        return CppOwned(Tarnix::Viewer::ExpressionHelp::Instance());
     }
 };
 

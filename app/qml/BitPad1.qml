@@ -15,6 +15,8 @@ Item {
     // A view over the pads (the float view) that tints each bit by its field, names the field and
     // follows the bit pointed at; null for the plain pads.
     property var floatView: null
+    // The height of the bit buttons: taller where a big page has room.
+    property int bitHeight: Theme.touch - 4
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
@@ -41,7 +43,7 @@ Item {
         Layout.minimumWidth: 24
         Layout.preferredWidth: 36
         Layout.maximumWidth: 56
-        implicitHeight: Theme.touch - 4
+        implicitHeight: pad.bitHeight
         padding: 0
         font.family: Theme.monoFamily
         font.pixelSize: Theme.fontSize + 1

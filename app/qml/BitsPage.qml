@@ -10,6 +10,9 @@ Item {
     id: page
 
     readonly property bool wide: width >= 640
+    // A big page: taller bits and larger digits.
+    readonly property bool large: width >= 1280 && height >= 900
+    readonly property int bitHeight: large ? 56 : Theme.touch - 4
     readonly property var selectedBox: MainPage.SelectedIndex >= 0 ? MainPage.NumberBoxAt(MainPage.SelectedIndex) : null
     readonly property var number: selectedBox ? selectedBox.Number : null
     readonly property string radixName: number ? ({ 16: "HEX", 10: "DEC", 8: "OCT", 2: "BIN" })[number.FromBase] : ""
@@ -87,7 +90,7 @@ Item {
                     wrapMode: TextEdit.Wrap
                     horizontalAlignment: Text.AlignRight
                     font.family: Theme.monoFamily
-                    font.pixelSize: Theme.numberFontSize
+                    font.pixelSize: page.large ? Theme.numberFontSize + 8 : Theme.numberFontSize
                     color: page.number && page.number.HasMessage ? Theme.message : Theme.palette.text
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -122,28 +125,32 @@ Item {
             objectName: "PageScroller"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            contentWidth: availableWidth
+            // While the pads scroll, their scroll bar stands beside them, not over the bit labels.
+            readonly property real barRoom: contentHeight > height + 0.5 ? ScrollBar.vertical.width : 0
+            contentWidth: availableWidth - barRoom
             contentHeight: pads.implicitHeight
             clip: true
 
+            // One byte a row on a narrow page, two on a wide one, four (bits 63 to 32 over 31 to 0)
+            // where the page is wide enough for them.
             GridLayout {
                 id: pads
-                width: scroller.availableWidth
-                columns: page.wide ? 2 : 1
+                width: scroller.availableWidth - scroller.barRoom
+                columns: page.width >= 1280 ? 4 : page.wide ? 2 : 1
                 rowSpacing: Theme.spacing
                 columnSpacing: Theme.margin * 3
                 Component.onCompleted: {
                     for (let i = 0; i < children.length; ++i) children[i].floatView = Qt.binding(() => page.floatView)
                 }
 
-                BitPad1 { objectName: "BitPadA_0_0"; padIndex: 0; enabled: NumberTypeViewer.Int64Enabeld; Layout.fillWidth: true }
-                BitPad1 { objectName: "BitPadA_0_1"; padIndex: 1; enabled: NumberTypeViewer.Int64Enabeld; Layout.fillWidth: true }
-                BitPad1 { objectName: "BitPadA_1_0"; padIndex: 2; enabled: NumberTypeViewer.Int64Enabeld; Layout.fillWidth: true }
-                BitPad1 { objectName: "BitPadA_1_1"; padIndex: 3; enabled: NumberTypeViewer.Int64Enabeld; Layout.fillWidth: true }
-                BitPad1 { objectName: "BitPadB_0"; padIndex: 4; enabled: NumberTypeViewer.Int32Enabeld; Layout.fillWidth: true }
-                BitPad1 { objectName: "BitPadB_1"; padIndex: 5; enabled: NumberTypeViewer.Int32Enabeld; Layout.fillWidth: true }
-                BitPad1 { objectName: "BitPadC_0"; padIndex: 6; enabled: NumberTypeViewer.Int16Enabeld; Layout.fillWidth: true }
-                BitPad1 { objectName: "BitPadC_1"; padIndex: 7; Layout.fillWidth: true }
+                BitPad1 { objectName: "BitPadA_0_0"; padIndex: 0; enabled: NumberTypeViewer.Int64Enabeld; Layout.fillWidth: true; bitHeight: page.bitHeight }
+                BitPad1 { objectName: "BitPadA_0_1"; padIndex: 1; enabled: NumberTypeViewer.Int64Enabeld; Layout.fillWidth: true; bitHeight: page.bitHeight }
+                BitPad1 { objectName: "BitPadA_1_0"; padIndex: 2; enabled: NumberTypeViewer.Int64Enabeld; Layout.fillWidth: true; bitHeight: page.bitHeight }
+                BitPad1 { objectName: "BitPadA_1_1"; padIndex: 3; enabled: NumberTypeViewer.Int64Enabeld; Layout.fillWidth: true; bitHeight: page.bitHeight }
+                BitPad1 { objectName: "BitPadB_0"; padIndex: 4; enabled: NumberTypeViewer.Int32Enabeld; Layout.fillWidth: true; bitHeight: page.bitHeight }
+                BitPad1 { objectName: "BitPadB_1"; padIndex: 5; enabled: NumberTypeViewer.Int32Enabeld; Layout.fillWidth: true; bitHeight: page.bitHeight }
+                BitPad1 { objectName: "BitPadC_0"; padIndex: 6; enabled: NumberTypeViewer.Int16Enabeld; Layout.fillWidth: true; bitHeight: page.bitHeight }
+                BitPad1 { objectName: "BitPadC_1"; padIndex: 7; Layout.fillWidth: true; bitHeight: page.bitHeight }
             }
         }
     }

@@ -11,6 +11,15 @@ Item {
     id: page
 
     readonly property bool wide: width >= 560
+    // A wide page puts the panels beside the results, and the results in up to three columns, each
+    // as wide as a long decimal, octal or float form with its copy buttons (binary spans them all).
+    readonly property bool sideBySide: width >= 900
+    readonly property real sideWidth: Math.min(480, width * 0.35)
+    readonly property real cellWidth: nameMetrics.advanceWidth + 26 * valueMetrics.averageCharacterWidth + 130
+    readonly property real resultsRoom: (sideBySide ? width - sideWidth - Theme.margin * 2 : width) - 4 * Theme.margin
+    readonly property int resultColumns: Math.max(1, Math.min(3, Math.floor(resultsRoom / (cellWidth + 3 * Theme.margin))))
+    readonly property real resultsWidth: resultColumns > 1 ? resultColumns * (cellWidth + 3 * Theme.margin)
+                                                           : Number.POSITIVE_INFINITY
     property alias textBoxExpression: textBoxExpression
     property alias comboBoxExpSize: comboBoxExpSize
     property alias expResultMain: expResultMain
@@ -36,8 +45,10 @@ Item {
 
     ScrollView {
         id: scroll
+        // While the page scrolls, its scroll bar stands beside the page, not over its controls.
+        readonly property real barRoom: contentHeight > height + 0.5 ? ScrollBar.vertical.width : 0
         anchors.fill: parent
-        contentWidth: availableWidth
+        contentWidth: availableWidth - barRoom
         contentHeight: column.implicitHeight + 2 * Theme.margin
         clip: true
 
@@ -45,7 +56,7 @@ Item {
             id: column
             x: Theme.margin
             y: Theme.margin
-            width: scroll.availableWidth - 2 * Theme.margin
+            width: scroll.availableWidth - scroll.barRoom - 2 * Theme.margin
             spacing: Theme.margin
 
             GridLayout {
@@ -100,6 +111,23 @@ Item {
                         onCurrentIndexChanged: page.comboBoxExpSize_SelectionChanged()
                         FocusFrame { visible: comboBoxExpSize.visualFocus }
                     }
+                    // The guide to what an expression may hold, shown and hidden in place.
+                    LightButton {
+                        id: helpButton
+                        objectName: "ButtonExpressionHelp"
+                        Layout.preferredHeight: Theme.touch
+                        Layout.preferredWidth: Math.max(Theme.touch, implicitWidth)
+                        text: qsTr("Help")
+                        checkable: true
+                        checked: page.sideBySide
+                        flat: !checked
+                        focusPolicy: Qt.TabFocus
+                        font.pixelSize: Theme.fontSize - 2
+                        Accessible.name: checked ? qsTr("Hide the expression guide") : qsTr("Show the expression guide")
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 600
+                        ToolTip.text: qsTr("Number modes, operands, operators and functions")
+                    }
                 }
             }
 
@@ -111,11 +139,25 @@ Item {
                 wrapMode: Text.Wrap
             }
 
+            // The results, and beside them on a wide page (under them on a narrow one) the panels
+            // that go with them.
+            GridLayout {
+                id: body
+                Layout.fillWidth: true
+                columns: page.sideBySide ? 2 : 1
+                columnSpacing: Theme.margin * 2
+                rowSpacing: Theme.margin
+
             // The seven results; a press on their labels or frame starts a drag of the result.
             Rectangle {
                 id: expResultMain
                 objectName: "ExpResultMain"
                 Layout.fillWidth: true
+                // On a wide page the results keep to the width of their longest form, so that the
+                // copy buttons stand beside the values.
+                Layout.preferredWidth: page.sideBySide ? page.resultsRoom : -1
+                Layout.maximumWidth: page.sideBySide ? page.resultsWidth : Number.POSITIVE_INFINITY
+                Layout.alignment: Qt.AlignTop
                 implicitHeight: results.implicitHeight + 2 * Theme.margin
                 radius: 4
                 color: Theme.palette.base
@@ -129,11 +171,13 @@ Item {
                     label: ExpressionViewer.Hex.length > 0 ? ExpressionViewer.Hex : qsTr("(no result)")
                 }
 
-                ColumnLayout {
+                GridLayout {
                     id: results
                     anchors.fill: parent
                     anchors.margins: Theme.margin
-                    spacing: 2
+                    columns: page.resultColumns
+                    rowSpacing: 2
+                    columnSpacing: Theme.margin * 3
 
                     Repeater {
                         model: [
@@ -154,6 +198,23 @@ Item {
                     target: DragDrop.ExpressionTarget
                     onNumberDropped: (source, keys) => page.textBoxExpression_Drop(source, keys)
                 }
+            }
+
+            ColumnLayout {
+                id: sidePanels
+                objectName: "ExpressionSidePanels"
+                Layout.fillWidth: true
+                Layout.preferredWidth: page.sideBySide ? page.sideWidth : -1
+                Layout.alignment: Qt.AlignTop
+                spacing: Theme.margin
+
+                ExpressionGuide {
+                    id: guide
+                    objectName: "ExpressionGuide"
+                    Layout.fillWidth: true
+                    visible: helpButton.checked
+                }
+            }
             }
             Item { Layout.fillHeight: true }
         }
@@ -184,6 +245,13 @@ Item {
                                          ExpressionViewer.FLOAT, ExpressionViewer.DOUBLE, ExpressionViewer.OCT,
                                          ExpressionViewer.BIN][index]
         Layout.fillWidth: true
+        Layout.preferredWidth: page.cellWidth
+        // Binary takes a whole row of the grid.
+        Layout.columnSpan: modelData.name === "BIN" ? page.resultColumns : 1
+        // (As wide as its 64 digits need: its copy buttons stay beside them.)
+        Layout.maximumWidth: modelData.name === "BIN"
+                             ? nameMetrics.advanceWidth + 66 * valueMetrics.averageCharacterWidth + 130
+                             : Number.POSITIVE_INFINITY
         spacing: Theme.margin
 
         Label {

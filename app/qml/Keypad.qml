@@ -24,7 +24,7 @@ GridLayout {
         Layout.minimumHeight: Theme.touch
         Layout.preferredWidth: 48
         Layout.preferredHeight: Theme.touch
-        Layout.maximumHeight: 64
+        Layout.maximumHeight: 96
         padding: 2
         Accessible.name: spoken
         ToolTip.visible: hovered
@@ -48,11 +48,26 @@ GridLayout {
     }
 
     component Operator: KeyButton {
+        id: operatorKey
         required property string op
+        // Its place among the box operators (the order of the view model's operator list).
+        readonly property int opIndex: ["Add", "Sub", "Mul", "Div", "Mod", "And", "Or", "Xor", "Shl", "Shr",
+                                        "Sar", "Rol", "Ror"].indexOf(op)
+        readonly property string effect: OperatorHints.Effect(opIndex, MainPage.SelectedIndex)
         objectName: "Button_Input_" + op
         enabled: GlobalShortCutKeyViewer.OpEnabled
         // Operator symbols large, operator words (mod, or, shl, ...) all in one smaller size.
         font.pixelSize: text.length > 1 ? Theme.fontSize - 2 : Theme.fontSize + 2
+        Accessible.description: effect
+        ToolTip.text: effect.length === 0 ? spoken
+                      : key.length > 0 ? qsTr("%1: %2 (key %3)").arg(spoken).arg(effect).arg(key)
+                      : qsTr("%1: %2").arg(spoken).arg(effect)
+        // Under the pointer or the keyboard focus, the key shows which boxes it will use (also
+        // where the platform draws no hover effects).
+        hoverEnabled: true
+        readonly property bool pointed: hovered || visualFocus
+        onPointedChanged: pointed ? OperatorHints.Pointed = opIndex : OperatorHints.Leave(opIndex)
+        Component.onDestruction: OperatorHints.Leave(opIndex)
     }
 
     Digit { digit: 12; onClicked: MainPage.Button_Input_C_Click() }
@@ -97,6 +112,34 @@ GridLayout {
     Digit { digit: 3; onClicked: MainPage.Button_Input_3_Click() }
     Operator { op: "Rol"; text: "rol"; spoken: qsTr("Rotate left"); onClicked: MainPage.Button_Input_Rol_Click() }
     Operator { op: "Ror"; text: "ror"; spoken: qsTr("Rotate right"); onClicked: MainPage.Button_Input_Ror_Click() }
-    Item { Layout.fillWidth: true; Layout.preferredWidth: 48 }
-    Item { Layout.fillWidth: true; Layout.preferredWidth: 48 }
+    // The two cells after the operators: what the operator under the pointer or focus will do,
+    // what the last new one from the keyboard did, or which boxes the operators use.
+    Label {
+        id: operatorHint
+        objectName: "OperatorHint"
+        readonly property string effect: OperatorHints.Effect(OperatorHints.Pointed, MainPage.SelectedIndex)
+        readonly property int target: OperatorHints.TargetOf(MainPage.SelectedIndex)
+        readonly property int operand: OperatorHints.OperandOf(MainPage.SelectedIndex)
+        Layout.columnSpan: 2
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredWidth: 96
+        Layout.minimumWidth: 60
+        text: effect.length > 0 ? effect
+              : OperatorHints.Status.length > 0 ? OperatorHints.Status
+              : target >= 0 ? qsTr("nb%1 op nb%2 → nb%1").arg(target + 1).arg(operand + 1) : ""
+        color: effect.length > 0 || OperatorHints.Status.length > 0 ? Theme.palette.windowText : Theme.subtle
+        font.pixelSize: Theme.fontSize - 3
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        // What a key did stays a while, then gives way to the boxes' roles again.
+        Timer {
+            running: OperatorHints.Status.length > 0
+            interval: 6000
+            onTriggered: OperatorHints.ClearStatus()
+        }
+    }
 }

@@ -15,7 +15,14 @@ NumberBoxBase {
     // A box that is not selected may draw as one line (its radix as a label beside the number);
     // the selected one always shows its radix toggles and buttons.
     property bool compactWhenIdle: false
+    // The size of the number's digits: larger where a big window has room for them.
+    property int numberFontSize: Theme.numberFontSize
     readonly property bool compact: compactWhenIdle && !Selected
+    // An operator key under the pointer or focus will read this box or write into it; the other
+    // box it uses is the selected one.
+    readonly property bool operatorHint: OperatorHints.Pointed >= 0 && !Selected
+                                         && (OperatorHints.OperandOf(MainPage.SelectedIndex) === ListIndex
+                                             || OperatorHints.TargetOf(MainPage.SelectedIndex) === ListIndex)
     // The keyboard gave the box itself the focus: the focus frame is drawn.
     readonly property bool keyboardFocus: KeyboardFocus.item === box
     property alias numberBlock: numberBlock
@@ -85,9 +92,9 @@ NumberBoxBase {
     Rectangle {
         anchors.fill: parent
         radius: 4
-        color: box.Selected ? Theme.selection : Theme.palette.base
-        border.color: box.Selected ? Theme.selectionBorder : Theme.frame
-        border.width: box.Selected ? 2 : 1
+        color: box.Selected ? Theme.selection : box.operatorHint ? Theme.partner : Theme.palette.base
+        border.color: box.Selected ? Theme.selectionBorder : box.operatorHint ? Theme.partnerBorder : Theme.frame
+        border.width: box.Selected || box.operatorHint ? 2 : 1
     }
     // The keyboard focus, inside the border that marks the selected box.
     FocusFrame {
@@ -167,7 +174,7 @@ NumberBoxBase {
             horizontalAlignment: TextEdit.AlignRight
             verticalAlignment: TextEdit.AlignVCenter
             font.family: Theme.monoFamily
-            font.pixelSize: Theme.numberFontSize
+            font.pixelSize: box.numberFontSize
             color: box.hasMessage ? Theme.message : Theme.palette.text
             selectionColor: Theme.palette.highlight
             selectedTextColor: Theme.palette.highlightedText

@@ -9,6 +9,8 @@ Item {
     id: page
 
     readonly property bool wide: width >= 640
+    // A big window: larger digits and keys.
+    readonly property bool large: wide && width >= 1280 && height >= 900
     property alias listBoxMain: listBoxMain
     // (Read again when the boxes are made: the selection at start comes before them.)
     readonly property Item selectedBox: MainPage.SelectedIndex >= 0 && MainPage.SelectedIndex < boxes.count
@@ -60,14 +62,16 @@ Item {
             Layout.preferredHeight: listBoxMain.implicitHeight
             Layout.maximumHeight: page.wide ? Number.POSITIVE_INFINITY : listBoxMain.implicitHeight
             Layout.preferredWidth: page.wide ? page.width * 0.55 : page.width
-            contentWidth: availableWidth
+            // While the boxes scroll, their scroll bar stands beside them, not over their digits.
+            readonly property real barRoom: contentHeight > height + 0.5 ? ScrollBar.vertical.width : 0
+            contentWidth: availableWidth - barRoom
             contentHeight: listBoxMain.implicitHeight
             clip: true
 
             ColumnLayout {
                 id: listBoxMain
                 objectName: "ListBoxMain"
-                width: boxesView.availableWidth
+                width: boxesView.availableWidth - boxesView.barRoom
                 spacing: Theme.spacing
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("Number boxes")
@@ -79,6 +83,7 @@ Item {
                         required property int index
                         listIndex: index
                         compactWhenIdle: page.height < 600
+                        numberFontSize: page.large ? Theme.numberFontSize + 8 : Theme.numberFontSize
                         Layout.fillWidth: true
                     }
                 }
@@ -106,7 +111,7 @@ Item {
             // The keys grow into the room a tall window leaves, up to a comfortable size.
             Layout.fillHeight: true
             Layout.minimumHeight: implicitHeight
-            Layout.maximumHeight: 4 * 64 + 3 * rowSpacing
+            Layout.maximumHeight: 4 * (page.large ? 96 : 64) + 3 * rowSpacing
             Layout.alignment: Qt.AlignTop
         }
     }

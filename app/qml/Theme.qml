@@ -21,6 +21,9 @@ QtObject {
 
     readonly property color selection: dark ? Qt.rgba(0.30, 0.55, 0.95, 0.30) : Qt.rgba(0.15, 0.40, 0.85, 0.14)
     readonly property color selectionBorder: dark ? "#6fa0f0" : "#2a66c8"
+    // The other box an operator key uses, while the key is pointed at or focused.
+    readonly property color partner: dark ? Qt.rgba(0.95, 0.65, 0.20, 0.22) : Qt.rgba(0.90, 0.55, 0.05, 0.12)
+    readonly property color partnerBorder: dark ? "#f0a848" : "#b86e00"
     readonly property color message: dark ? "#ff8a80" : "#b3261e"
     readonly property color subtle: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
     readonly property color frame: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.22)

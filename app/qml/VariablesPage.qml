@@ -13,6 +13,7 @@ Item {
     id: page
 
     readonly property bool wide: width >= 560
+    readonly property bool sideBySide: width >= 800
     property bool program: false
     property alias textboxVarName: textboxVarName
     property alias textboxVarValue: textboxVarValue
@@ -95,10 +96,21 @@ Item {
         VarViewer.TextBoxVarValueChanged.disconnect(pushValue)
     }
 
-    ColumnLayout {
+    // The editor over the list on a narrow page, beside it on a wide one.
+    GridLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
-        spacing: Theme.margin
+        columns: page.sideBySide ? 2 : 1
+        rowSpacing: Theme.margin
+        columnSpacing: Theme.margin * 2
+
+        ColumnLayout {
+            id: editor
+            Layout.fillWidth: true
+            Layout.preferredWidth: page.sideBySide ? page.width * 0.45 : page.width
+            Layout.fillHeight: page.sideBySide
+            Layout.alignment: Qt.AlignTop
+            spacing: Theme.margin
 
         GridLayout {
             Layout.fillWidth: true
@@ -170,12 +182,15 @@ Item {
             font.pixelSize: Theme.fontSize - 2
             wrapMode: Text.Wrap
         }
+        Item { Layout.fillHeight: true; visible: page.sideBySide }
+        }
 
         ListView {
             id: listBoxVars
             objectName: "ListBoxVars"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredWidth: page.sideBySide ? page.width * 0.55 : page.width
             clip: true
             spacing: Theme.spacing
             currentIndex: -1
@@ -188,6 +203,8 @@ Item {
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Variables")
             ScrollBar.vertical: ScrollBar {}
+            // While the list scrolls, its scroll bar stands beside the rows, not over their buttons.
+            readonly property real barRoom: contentHeight > height + 0.5 ? ScrollBar.vertical.width : 0
 
             Keys.onUpPressed: if (currentIndex > 0) page.listBoxVars_SelectionChanged(currentIndex - 1)
             Keys.onDownPressed: if (currentIndex < count - 1) page.listBoxVars_SelectionChanged(currentIndex + 1)
@@ -195,7 +212,7 @@ Item {
             delegate: VarRow {
                 required property int index
                 required property var model
-                width: ListView.view.width
+                width: ListView.view.width - ListView.view.barRoom
                 item: model.Item
                 selected: ListView.isCurrentItem
                 onTapped: page.gridVarItem_Tapped(index)

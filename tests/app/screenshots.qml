@@ -1,5 +1,5 @@
 // Not a test: run by scripts/screenshots.sh to save a picture of each of the five pages, at the
-// smallest window size and at a comfortable one, into $RADIX_SCREENSHOT_DIR.
+// smallest window size, a comfortable one and two wide ones, into $RADIX_SCREENSHOT_DIR.
 import QtQuick
 import QtTest
 import Radix
@@ -64,15 +64,11 @@ TestCase {
             }
             findChild(window.pivot.itemAt(3).item, "TextBoxExpression").text = "(nb3 & $mask) >> 8"
             findChild(window.pivot.itemAt(2).item, "TextBoxText").text = "Hello, Radix!"
-            window.width = 296
-            window.height = 520
-            shoot("296x520")
-            window.width = 440
-            window.height = 760
-            shoot("440x760")
-            window.width = 1000
-            window.height = 700
-            shoot("1000x700")
+            for (const size of [[296, 520], [440, 760], [1024, 768], [1920, 1080]]) {
+                window.width = size[0]
+                window.height = size[1]
+                shoot(size[0] + "x" + size[1])
+            }
         }
 
         // The Copy as menu at the selected box, the byte order on the bits page and a result's menu.
@@ -89,6 +85,12 @@ TestCase {
             grabImage(window.contentItem.parent).save(dir + "/copyas-box-440x760.png")
             box.copyAsMenu.close()
             tryVerify(() => !box.copyAsMenu.visible)
+
+            // An operator key pointed at: the other box it uses marked, what it will do beside it.
+            OperatorHints.Pointed = 0
+            wait(200)
+            grabImage(window.contentItem.parent).save(dir + "/operator-hint-440x760.png")
+            OperatorHints.Pointed = -1
 
             window.pivot.currentIndex = 1
             wait(400)

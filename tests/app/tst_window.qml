@@ -244,7 +244,9 @@ AppTestCase {
 
     function test_accessible_names_and_tooltips() {
         compare(keypadButton("Shl").Accessible.name, "Shift left")
-        compare(keypadButton("Add").ToolTip.text, "Add (key +)")
+        // An operator's tooltip names both boxes it uses.
+        compare(keypadButton("Add").ToolTip.text, "Add: nb3 = nb3 + nb4 (key +)")
+        compare(keypadButton("Shl").ToolTip.text, "Shift left: nb3 = nb3 shl nb4")
         compare(control("TBHex", boxControl(2)).Accessible.name, "Hexadecimal")
         compare(control("TBHex", boxControl(2)).ToolTip.text, "Hexadecimal (F9)")
         compare(keypadButton("7").Accessible.name, "Digit 7")
