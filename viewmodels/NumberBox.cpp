@@ -39,9 +39,12 @@ void NumberBox::Operate(BoxOperator op) {
     NumberBox* selected = Selected();
     if (selected == nullptr) return;
     const bool last = selected->ListIndex() == Count - 1;
-    CalcNumber& target = *(last ? Box(Count - 2) : *selected).Number();
-    CalcNumber& operand = *(last ? *selected : selected->Partner()).Number();
+    NumberBox& targetBox = last ? Box(Count - 2) : *selected;
+    NumberBox& operandBox = last ? *selected : selected->Partner();
+    CalcNumber& target = *targetBox.Number();
+    CalcNumber& operand = *operandBox.Number();
     if (target.HasMessage() || operand.HasMessage()) return;
+    const qint64 left = target.RawValue();
     // The operators of the number class write into the target and leave "undefined" there for a zero
     // divisor or a count outside the width.
     switch (op) {
@@ -60,6 +63,7 @@ void NumberBox::Operate(BoxOperator op) {
     case BoxOperator::Ror: target.Ror(operand); break;
     }
     target.RiseAllInfoChange();
+    emit targetBox.Operated(op, operandBox.ListIndex(), left, operand.RawValue());
 }
 
 void NumberBox::Tapped() {
