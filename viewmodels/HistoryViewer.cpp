@@ -148,7 +148,7 @@ void HistoryViewer::PutBack(int row) {
         _committedText = e->text;
         _committedSize = e->size;
         _committedSigned = e->isSigned;
-        emit ExpressionPutBack(e->text, TypeIndex(row));
+        emit expressionPutBack(e->text, TypeIndex(row));
         return;
     }
     NumberBox* selected = NumberBox::Selected();

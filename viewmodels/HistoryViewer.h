@@ -33,7 +33,7 @@ public:
     // The expression page was left: its text is committed when it changed since the last commit.
     Q_INVOKABLE bool ExpressionPageLeft();
 
-    // An expression returns with its type (ExpressionPutBack); a box operation's result goes to the
+    // An expression returns with its type (expressionPutBack); a box operation's result goes to the
     // selected box. Nothing for an entry that shows a message.
     Q_INVOKABLE void PutBack(int row);
     // Works the entry out again in the current type (the expression's type, or the boxes' type for
@@ -61,7 +61,7 @@ public:
 
 signals:
     // An expression entry was put back: the page shows `text` with the type selection at `typeIndex`.
-    void ExpressionPutBack(const QString& text, int typeIndex);
+    void expressionPutBack(const QString& text, int typeIndex);
 
 private:
     HistoryViewer();

@@ -35,7 +35,7 @@ public:
 
     // The start of a run: when the file exists the setting is on and the file is read; a file that
     // cannot be read is set aside with a notice, and the run goes on with what it has.
-    void Start();
+    Q_INVOKABLE void Start();
     // Writes a change that is still waiting (the end of a run).
     void Flush();
     // Whether a write is waiting.

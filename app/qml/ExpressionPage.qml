@@ -1,7 +1,8 @@
 // Page 3: the expression box, evaluated on every keystroke, the choice of the number type it is
 // evaluated in, and its result in seven forms. Each result can be selected and copied; the results
 // (ExpResultMain) can be dragged onto a number box, and a number box dropped on the expression or
-// the results replaces the expression with the box's value.
+// the results replaces the expression with the box's value. The history sits beside the results on
+// a wide window and below them on a narrow one; Enter commits the expression to it.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -15,6 +16,7 @@ Item {
     property alias comboBoxExpSize: comboBoxExpSize
     property alias expResultMain: expResultMain
     property alias resultDrag: resultDrag
+    property alias historyPanel: historyPanel
 
     // The expression text changed: evaluated at once.
     function textBoxExpression_TextChanged() {
@@ -32,6 +34,15 @@ Item {
         const text = DragDrop.ExpressionDropText(source, keys)
         if (text.length > 0)
             textBoxExpression.text = text
+    }
+
+    // An expression entry of the history comes back with its type.
+    Connections {
+        target: HistoryViewer
+        function onExpressionPutBack(text, typeIndex) {
+            textBoxExpression.text = text
+            if (typeIndex >= 0) comboBoxExpSize.currentIndex = typeIndex
+        }
     }
 
     ScrollView {
@@ -70,6 +81,8 @@ Item {
                         remove(selectionStart, selectionEnd)
                         insert(cursorPosition, MainPage.TrimmedClipboardText())
                     }
+                    Keys.onReturnPressed: HistoryViewer.CommitExpression(text)
+                    Keys.onEnterPressed: HistoryViewer.CommitExpression(text)
                     FocusFrame { visible: KeyboardFocus.item === textBoxExpression }
 
                     NumberDropArea {
@@ -111,11 +124,19 @@ Item {
                 wrapMode: Text.Wrap
             }
 
+            GridLayout {
+                Layout.fillWidth: true
+                columns: page.wide ? 2 : 1
+                columnSpacing: Theme.margin
+                rowSpacing: Theme.margin
+
             // The seven results; a press on their labels or frame starts a drag of the result.
             Rectangle {
                 id: expResultMain
                 objectName: "ExpResultMain"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 3
+                Layout.alignment: Qt.AlignTop
                 implicitHeight: results.implicitHeight + 2 * Theme.margin
                 radius: 4
                 color: Theme.palette.base
@@ -154,6 +175,16 @@ Item {
                     target: DragDrop.ExpressionTarget
                     onNumberDropped: (source, keys) => page.textBoxExpression_Drop(source, keys)
                 }
+            }
+
+            HistoryPanel {
+                id: historyPanel
+                objectName: "HistoryPanel"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 2
+                Layout.alignment: Qt.AlignTop
+                shownRows: page.wide ? 8 : 5
+            }
             }
             Item { Layout.fillHeight: true }
         }

@@ -48,7 +48,11 @@ TestCase {
         // No control keeps the keyboard focus from an earlier test (the pivot, a focus scope, would
         // hand it back to the control it had last).
         window.keyRoot.forceActiveFocus()
+        prepare()
     }
+
+    // What a test file adds to the start state of each test.
+    function prepare() {}
 
     // The expression that preparePages gives is taken away again: the next test starts with none.
     function cleanup() {
