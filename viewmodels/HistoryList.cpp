@@ -34,10 +34,11 @@ QString TypeLabel(const HistoryEntry& entry) {
 QString ShownResult(const HistoryEntry& entry) {
     if (entry.hasMessage) return entry.message;
     if (entry.mode != HistoryEntry::Mode::Integer) {
-        const auto form =
-            entry.mode == HistoryEntry::Mode::Single ? CalcHelper::ResultForm::Float : CalcHelper::ResultForm::Double;
+        const auto form = entry.mode == HistoryEntry::Mode::Single ? CalcHelper::ResultForm::Float
+                                                                   : CalcHelper::ResultForm::Double;
         return QString::fromStdString(CalcHelper::FormatCopy(
-            CalcHelper::CopyFormat::Plain, CalcHelper::ResultFormSource(entry.value, entry.size, entry.isSigned, form)));
+            CalcHelper::CopyFormat::Plain,
+            CalcHelper::ResultFormSource(entry.value, entry.size, entry.isSigned, form)));
     }
     const int radix = entry.radix == 2 || entry.radix == 8 || entry.radix == 10 ? entry.radix : 16;
     return QString::fromStdU16String(
@@ -72,7 +73,8 @@ void HistoryList::RemoveAt(int row) {
     if (row < 0 || row >= Count()) return;
     beginRemoveRows(QModelIndex(), row, row);
     // The newer entries move one place towards the oldest.
-    for (int r = row; r > 0; --r) _ring[Physical(r)] = std::move(_ring[Physical(r - 1)]);
+    for (int r = row; r > 0; --r)
+        _ring[Physical(r)] = std::move(_ring[Physical(r - 1)]);
     _ring[Physical(0)] = HistoryEntry{};
     --_count;
     endRemoveRows();
@@ -80,28 +82,35 @@ void HistoryList::RemoveAt(int row) {
     emit Changed();
 }
 
-void HistoryList::Clear() { Reset({}); }
+void HistoryList::Clear() {
+    Reset({});
+}
 
 std::vector<HistoryEntry> HistoryList::Chronological() const {
     std::vector<HistoryEntry> out;
     out.reserve(_count);
-    for (std::size_t i = 0; i < _count; ++i) out.push_back(_ring[(_head + i) % _ring.size()]);
+    for (std::size_t i = 0; i < _count; ++i)
+        out.push_back(_ring[(_head + i) % _ring.size()]);
     return out;
 }
 
 void HistoryList::Reset(const std::vector<HistoryEntry>& entries) {
     beginResetModel();
-    for (HistoryEntry& e : _ring) e = HistoryEntry{};
+    for (HistoryEntry& e : _ring)
+        e = HistoryEntry{};
     _head = 0;
     const std::size_t keep = std::min(entries.size(), _ring.size());
-    for (std::size_t i = 0; i < keep; ++i) _ring[i] = entries[entries.size() - keep + i];
+    for (std::size_t i = 0; i < keep; ++i)
+        _ring[i] = entries[entries.size() - keep + i];
     _count = keep;
     endResetModel();
     emit CountChanged();
     emit Changed();
 }
 
-int HistoryList::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
+int HistoryList::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Count();
+}
 
 QVariant HistoryList::data(const QModelIndex& index, int role) const {
     const HistoryEntry* e = At(index.row());
@@ -114,7 +123,8 @@ QVariant HistoryList::data(const QModelIndex& index, int role) const {
     case SpokenRole:
         return QStringLiteral("%1, result %2, %3").arg(Shortened(e->text), ShownResult(*e), TypeLabel(*e));
     case KindRole:
-        return e->kind == HistoryEntry::Kind::Expression ? QStringLiteral("expression") : QStringLiteral("operation");
+        return e->kind == HistoryEntry::Kind::Expression ? QStringLiteral("expression")
+                                                         : QStringLiteral("operation");
     case HasMessageRole: return e->hasMessage;
     default: return {};
     }

@@ -49,7 +49,7 @@ class HistoryList : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ Count NOTIFY CountChanged FINAL)
 
-public:
+  public:
     static constexpr int DefaultCapacity = 1000;
 
     enum Role {
@@ -80,13 +80,15 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-signals:
+  signals:
     void CountChanged();
     // Any change of the entries: an addition, a removal, a reset.
     void Changed();
 
-private:
-    std::size_t Physical(int row) const { return (_head + _count - 1 - static_cast<std::size_t>(row)) % _ring.size(); }
+  private:
+    std::size_t Physical(int row) const {
+        return (_head + _count - 1 - static_cast<std::size_t>(row)) % _ring.size();
+    }
 
     std::vector<HistoryEntry> _ring;
     std::size_t _head = 0; // the oldest entry's place

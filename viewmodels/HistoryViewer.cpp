@@ -37,10 +37,10 @@ void Apply(BoxOperator op, CalcNumber& a, const CalcNumber& b) {
     switch (op) {
     case BoxOperator::Add: a + b; break;
     case BoxOperator::Sub: a - b; break;
-    case BoxOperator::Mul: a * b; break;
+    case BoxOperator::Mul: a* b; break;
     case BoxOperator::Div: a / b; break;
     case BoxOperator::Mod: a % b; break;
-    case BoxOperator::And: a & b; break;
+    case BoxOperator::And: a& b; break;
     case BoxOperator::Or: a | b; break;
     case BoxOperator::Xor: a ^ b; break;
     case BoxOperator::Shl: a.Shl(b); break;
@@ -51,7 +51,9 @@ void Apply(BoxOperator op, CalcNumber& a, const CalcNumber& b) {
     }
 }
 
-bool ValidForm(int form) { return form >= 0 && form <= 6; }
+bool ValidForm(int form) {
+    return form >= 0 && form <= 6;
+}
 
 } // namespace
 
@@ -62,19 +64,22 @@ HistoryViewer& HistoryViewer::Instance() {
 
 HistoryViewer::HistoryViewer() {
     for (NumberBox* box : NumberBox::NumberBoxes()) {
-        connect(box, &NumberBox::Operated, this, [this, box](BoxOperator op, int operand, qint64 left, qint64 right) {
-            BoxOperated(*box, op, operand, left, right);
-        });
+        connect(box, &NumberBox::Operated, this,
+                [this, box](BoxOperator op, int operand, qint64 left, qint64 right) {
+                    BoxOperated(*box, op, operand, left, right);
+                });
     }
 }
 
 HistoryEntry::Mode HistoryViewer::ModeOf(const QString& text) {
     qsizetype i = 0;
-    while (i < text.size() && text[i].isSpace()) ++i;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
     if (i >= text.size()) return HistoryEntry::Mode::Integer;
     if (text[i] == u'"') return HistoryEntry::Mode::Double;
     if (text[i] != u'\'') return HistoryEntry::Mode::Integer;
-    return i + 1 < text.size() && text[i + 1] == u'\'' ? HistoryEntry::Mode::Double : HistoryEntry::Mode::Single;
+    return i + 1 < text.size() && text[i + 1] == u'\'' ? HistoryEntry::Mode::Double
+                                                       : HistoryEntry::Mode::Single;
 }
 
 QString HistoryViewer::OperationText(BoxOperator op, int target, int operand) {
@@ -85,7 +90,8 @@ QString HistoryViewer::OperationText(BoxOperator op, int target, int operand) {
     return QStringLiteral("nb%1 %2 nb%3 → nb%1").arg(target + 1).arg(symbol).arg(operand + 1);
 }
 
-void HistoryViewer::BoxOperated(const NumberBox& target, BoxOperator op, int operand, qint64 left, qint64 right) {
+void HistoryViewer::BoxOperated(const NumberBox& target, BoxOperator op, int operand, qint64 left,
+                                qint64 right) {
     const CalcNumber& result = *target.Number();
     HistoryEntry e;
     e.kind = HistoryEntry::Kind::BoxOperation;
@@ -138,7 +144,9 @@ bool HistoryViewer::CommitExpression(const QString& text) {
     return true;
 }
 
-bool HistoryViewer::ExpressionPageLeft() { return CommitExpression(ExpressionViewer::Instance().LastExp()); }
+bool HistoryViewer::ExpressionPageLeft() {
+    return CommitExpression(ExpressionViewer::Instance().LastExp());
+}
 
 void HistoryViewer::PutBack(int row) {
     const HistoryEntry* e = _entries.At(row);
@@ -163,7 +171,8 @@ bool HistoryViewer::Reevaluate(int row) {
     const HistoryEntry* found = _entries.At(row);
     if (found == nullptr) return false;
     const HistoryEntry e = *found;
-    if (e.kind == HistoryEntry::Kind::Expression) return AddExpression(e.text, VarViewer::LastSize(), VarViewer::LastSigned());
+    if (e.kind == HistoryEntry::Kind::Expression)
+        return AddExpression(e.text, VarViewer::LastSize(), VarViewer::LastSigned());
     CalcNumber a;
     CalcNumber b;
     a.SetValueBuffer(e.left);
@@ -179,9 +188,13 @@ bool HistoryViewer::Reevaluate(int row) {
     return true;
 }
 
-void HistoryViewer::Remove(int row) { _entries.RemoveAt(row); }
+void HistoryViewer::Remove(int row) {
+    _entries.RemoveAt(row);
+}
 
-void HistoryViewer::Clear() { _entries.Clear(); }
+void HistoryViewer::Clear() {
+    _entries.Clear();
+}
 
 int HistoryViewer::TypeIndex(int row) const {
     const HistoryEntry* e = _entries.At(row);
@@ -194,12 +207,14 @@ QString HistoryViewer::FormText(int row, int form) const {
     const HistoryEntry* e = _entries.At(row);
     if (e == nullptr || !ValidForm(form)) return {};
     if (e->hasMessage) return e->message;
-    const CalcHelper::CopySource source =
-        CalcHelper::ResultFormSource(e->value, e->size, e->isSigned, static_cast<CalcHelper::ResultForm>(form));
+    const CalcHelper::CopySource source = CalcHelper::ResultFormSource(
+        e->value, e->size, e->isSigned, static_cast<CalcHelper::ResultForm>(form));
     return QString::fromStdString(CalcHelper::FormatCopy(CalcHelper::CopyFormat::Plain, source));
 }
 
-void HistoryViewer::CopyForm(int row, int form) const { ToClipboard(FormText(row, form)); }
+void HistoryViewer::CopyForm(int row, int form) const {
+    ToClipboard(FormText(row, form));
+}
 
 int HistoryViewer::IntegerForm(int row) const {
     const HistoryEntry* e = _entries.At(row);
@@ -222,8 +237,8 @@ QString HistoryViewer::CopyAsText(int row, const QString& format, bool asFloat) 
     const CalcHelper::CopyFormatInfo* info = CalcHelper::FindCopyFormat(format.toStdString());
     if (e == nullptr || e->hasMessage || info == nullptr) return {};
     const int form = asFloat ? FloatForm(row) : IntegerForm(row);
-    const CalcHelper::CopySource source =
-        CalcHelper::ResultFormSource(e->value, e->size, e->isSigned, static_cast<CalcHelper::ResultForm>(form));
+    const CalcHelper::CopySource source = CalcHelper::ResultFormSource(
+        e->value, e->size, e->isSigned, static_cast<CalcHelper::ResultForm>(form));
     return QString::fromStdString(CalcHelper::FormatCopy(info->Format, source));
 }
 

@@ -15,7 +15,7 @@ class HistoryViewer : public ViewModelBase {
     Q_OBJECT
     Q_PROPERTY(Tarnix::Viewer::HistoryList* Entries READ Entries CONSTANT FINAL)
 
-public:
+  public:
     // Created on first use; from then on it records the operations of the four boxes.
     static HistoryViewer& Instance();
 
@@ -59,13 +59,14 @@ public:
     // The entry's raw 64 bits, for a drag onto a box; false when it shows a message.
     bool Value(int row, qint64& raw) const;
 
-signals:
+  signals:
     // An expression entry was put back: the page shows `text` with the type selection at `typeIndex`.
     void expressionPutBack(const QString& text, int typeIndex);
 
-private:
+  private:
     HistoryViewer();
-    void BoxOperated(const NumberBox& target, NumberBox::BoxOperator op, int operand, qint64 left, qint64 right);
+    void BoxOperated(const NumberBox& target, NumberBox::BoxOperator op, int operand, qint64 left,
+                     qint64 right);
     // Evaluates `text` in the expression type (size, signed) and adds it; false when it is no expression.
     bool AddExpression(const QString& text, int size, bool isSigned);
 

@@ -57,8 +57,9 @@ std::optional<int> ParseInt(const QJsonValue& v, int low, int high) {
 }
 
 QJsonObject EntryObject(const HistoryEntry& e) {
-    QJsonObject o{{QStringLiteral("kind"), e.kind == HistoryEntry::Kind::Expression ? QStringLiteral("expression")
-                                                                                    : QStringLiteral("operation")},
+    QJsonObject o{{QStringLiteral("kind"), e.kind == HistoryEntry::Kind::Expression
+                                               ? QStringLiteral("expression")
+                                               : QStringLiteral("operation")},
                   {QStringLiteral("text"), e.text},
                   {QStringLiteral("size"), e.size},
                   {QStringLiteral("signed"), e.isSigned},
@@ -93,8 +94,9 @@ std::optional<HistoryEntry> ParseEntry(const QJsonValue& value) {
     const std::optional<HistoryEntry::Mode> mode = ParseMode(o.value(QStringLiteral("mode")));
     const std::optional<int> radix = ParseInt(o.value(QStringLiteral("radix")), 2, 16);
     const auto number = ParseHex64(o.value(QStringLiteral("value")));
-    if (!text.isString() || !size || (*size != 1 && *size != 2 && *size != 4 && *size != 8) || !isSigned.isBool() ||
-        !mode || !radix || (*radix != 2 && *radix != 8 && *radix != 10 && *radix != 16) || !number)
+    if (!text.isString() || !size || (*size != 1 && *size != 2 && *size != 4 && *size != 8) ||
+        !isSigned.isBool() || !mode || !radix ||
+        (*radix != 2 && *radix != 8 && *radix != 10 && *radix != 16) || !number)
         return std::nullopt;
     e.text = text.toString();
     e.size = *size;
@@ -143,10 +145,12 @@ QString StatusWord(LoadStatus status) {
 
 QByteArray Serialize(const SessionData& data) {
     QJsonArray history;
-    for (const HistoryEntry& e : data.history) history.append(EntryObject(e));
+    for (const HistoryEntry& e : data.history)
+        history.append(EntryObject(e));
     QJsonArray variables;
     for (const SavedVariable& v : data.variables)
-        variables.append(QJsonObject{{QStringLiteral("name"), v.name}, {QStringLiteral("value"), Hex64(v.value)}});
+        variables.append(
+            QJsonObject{{QStringLiteral("name"), v.name}, {QStringLiteral("value"), Hex64(v.value)}});
     const QJsonObject root{{QStringLiteral("format"), kFormat},
                            {QStringLiteral("version"), Version},
                            {QStringLiteral("history"), history},
@@ -167,8 +171,10 @@ LoadResult Parse(const QByteArray& bytes) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        // A file cut short fails at its end; any other fault is somewhere inside.
-        const bool atEnd = error.offset >= bytes.size() - 1 || error.error == QJsonParseError::UnterminatedObject ||
+        // A file cut short fails at its end (within the longest word, "false", of it); any other
+        // fault is somewhere inside.
+        const bool atEnd = error.offset >= bytes.size() - 6 ||
+                           error.error == QJsonParseError::UnterminatedObject ||
                            error.error == QJsonParseError::UnterminatedArray ||
                            error.error == QJsonParseError::UnterminatedString;
         result.status = atEnd ? LoadStatus::Truncated : LoadStatus::Corrupt;

@@ -26,7 +26,7 @@ struct SessionData {
 };
 
 enum class LoadStatus {
-    Missing,   // no file: nothing to take
+    Missing, // no file: nothing to take
     Loaded,
     Empty,     // a file of no bytes
     Truncated, // it ends before its JSON does

@@ -115,7 +115,8 @@ void SettingsViewer::Start() {
         RaisePropertyChanged(kKeepBetweenRuns);
         SetNotice(tr("The saved history is %1 and could not be set aside; this run does not save.").arg(why));
     } else {
-        SetNotice(tr("The saved history was %1; it was set aside as %2.").arg(why, QFileInfo(aside).fileName()));
+        SetNotice(
+            tr("The saved history was %1; it was set aside as %2.").arg(why, QFileInfo(aside).fileName()));
         // The setting stays on: a new file holds it from now on.
         Save();
     }
@@ -132,7 +133,8 @@ SessionData SettingsViewer::Current() {
 void SettingsViewer::Apply(const SessionData& data) {
     HistoryList& history = *HistoryViewer::Instance().Entries();
     std::vector<HistoryEntry> entries = data.history;
-    for (HistoryEntry& e : history.Chronological()) entries.push_back(std::move(e));
+    for (HistoryEntry& e : history.Chronological())
+        entries.push_back(std::move(e));
     history.Reset(entries);
     VarList& vars = *VarViewer::Instance().Vars();
     // A variable's text is written in the type variables are evaluated in; the expression's own type

@@ -15,12 +15,13 @@ namespace Tarnix::Viewer {
 
 class SettingsViewer : public ViewModelBase {
     Q_OBJECT
-    Q_PROPERTY(bool KeepBetweenRuns READ KeepBetweenRuns WRITE SetKeepBetweenRuns NOTIFY KeepBetweenRunsChanged FINAL)
+    Q_PROPERTY(bool KeepBetweenRuns READ KeepBetweenRuns WRITE SetKeepBetweenRuns NOTIFY
+                   KeepBetweenRunsChanged FINAL)
     // One line about a file that could not be read or written; empty when all is well.
     Q_PROPERTY(QString Notice READ Notice NOTIFY NoticeChanged FINAL)
     Q_PROPERTY(QString FilePath READ FilePath NOTIFY FilePathChanged FINAL)
 
-public:
+  public:
     static SettingsViewer& Instance();
 
     bool KeepBetweenRuns() const { return _keep; }
@@ -47,14 +48,14 @@ public:
     // unless one of the name exists already.
     static void Apply(const SessionData& data);
 
-signals:
+  signals:
     void KeepBetweenRunsChanged();
     void NoticeChanged();
     void FilePathChanged();
     // A write ended: whether the file now holds the current history and variables.
     void Saved(bool ok);
 
-private:
+  private:
     SettingsViewer();
     void SetNotice(const QString& notice);
     void Changed();
