@@ -45,12 +45,17 @@ ColumnLayout {
         copyMenu.currentIndex = 0
     }
 
-    // A list that fills again (after a clear, or hidden while empty) has its newest entry chosen.
+    // A new entry is the chosen one, and so is the newest of a list that fills again. (Once the
+    // list has seen the change, which it may only take in after this handler.)
+    function chooseNewest() {
+        if (panel.entryCount > 0) list.currentIndex = 0
+    }
     Connections {
         target: HistoryViewer.Entries
+        function onRowsInserted() { Qt.callLater(panel.chooseNewest) }
         function onCountChanged() {
             if (panel.entryCount > 0 && (list.currentIndex < 0 || list.currentIndex >= panel.entryCount))
-                list.currentIndex = 0
+                Qt.callLater(panel.chooseNewest)
         }
     }
 

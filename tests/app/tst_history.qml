@@ -37,6 +37,9 @@ AppTestCase {
         expression().text = text
         expression().forceActiveFocus()
         keyClick(Qt.Key_Return)
+        // The new entry is chosen once the list has taken it in.
+        wait(0)
+        tryCompare(list(), "currentIndex", 0)
     }
 
     function prepare() {
@@ -258,6 +261,14 @@ AppTestCase {
         compare(entries().count, 1, "a drag puts nothing back")
     }
     property point lastScene
+
+    function test_a_new_entry_is_the_chosen_one() {
+        for (const t of ["1", "2", "3"]) enter(t, 4)
+        list().currentIndex = 2
+        enter("4", 4)
+        compare(list().currentIndex, 0)
+        compare(list().currentItem.model.Result, "4")
+    }
 
     function test_delete_and_clear_all() {
         for (const t of ["1", "2", "3"]) enter(t, 4)
