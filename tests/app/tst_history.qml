@@ -228,6 +228,13 @@ AppTestCase {
         click(c)
         compare(TestSupport.clipboardText(), CopyAsViewer.ResultText(0, "c"))
         tryVerify(() => !menu.visible)
+        // The menu key on the list opens the same menu, at the chosen entry.
+        entriesStop().forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Menu)
+        tryVerify(() => menu.opened)
+        compare(menu.row, 0)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !menu.visible)
     }
 
     function test_ctrl_c_on_the_list_copies_the_shown_result() {
