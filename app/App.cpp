@@ -142,7 +142,8 @@ bool App::OnLaunched()
     // waiting to be written is written before the run ends.
     Viewer::SettingsViewer& settings = Viewer::SettingsViewer::Instance();
     settings.Start();
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [&settings] { settings.Flush(); });
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                     [&settings] { settings.Flush(); });
     QObject::connect(
         &_engine, &QQmlApplicationEngine::objectCreationFailed, &_engine,
         [] { qCritical("%s", qPrintable(NavigationFailedMessage())); }, Qt::DirectConnection);

@@ -123,7 +123,8 @@ void MainPage::ListBoxMain_SelectionChanged(int index)
 void MainPage::Pivot_SelectionChanged(int index)
 {
     // Leaving the expression page commits its expression to the history when it changed.
-    if (_shownPage == ExpressionPage && index != ExpressionPage) Viewer::HistoryViewer::Instance().ExpressionPageLeft();
+    if (_shownPage == ExpressionPage && index != ExpressionPage)
+        Viewer::HistoryViewer::Instance().ExpressionPageLeft();
     _shownPage = index;
     GlobalShortCutKeyViewer::Instance().PivotSelectionChanged(index);
 }

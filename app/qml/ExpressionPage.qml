@@ -130,61 +130,61 @@ Item {
                 columnSpacing: Theme.margin
                 rowSpacing: Theme.margin
 
-            // The seven results; a press on their labels or frame starts a drag of the result.
-            Rectangle {
-                id: expResultMain
-                objectName: "ExpResultMain"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 3
-                Layout.alignment: Qt.AlignTop
-                implicitHeight: results.implicitHeight + 2 * Theme.margin
-                radius: 4
-                color: Theme.palette.base
-                border.color: Theme.frame
-                Accessible.role: Accessible.Grouping
-                Accessible.name: qsTr("Results")
+                // The seven results; a press on their labels or frame starts a drag of the result.
+                Rectangle {
+                    id: expResultMain
+                    objectName: "ExpResultMain"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 3
+                    Layout.alignment: Qt.AlignTop
+                    implicitHeight: results.implicitHeight + 2 * Theme.margin
+                    radius: 4
+                    color: Theme.palette.base
+                    border.color: Theme.frame
+                    Accessible.role: Accessible.Grouping
+                    Accessible.name: qsTr("Results")
 
-                NumberDrag {
-                    id: resultDrag
-                    kind: "result"
-                    label: ExpressionViewer.Hex.length > 0 ? ExpressionViewer.Hex : qsTr("(no result)")
-                }
+                    NumberDrag {
+                        id: resultDrag
+                        kind: "result"
+                        label: ExpressionViewer.Hex.length > 0 ? ExpressionViewer.Hex : qsTr("(no result)")
+                    }
 
-                ColumnLayout {
-                    id: results
-                    anchors.fill: parent
-                    anchors.margins: Theme.margin
-                    spacing: 2
+                    ColumnLayout {
+                        id: results
+                        anchors.fill: parent
+                        anchors.margins: Theme.margin
+                        spacing: 2
 
-                    Repeater {
-                        model: [
-                            { name: "HEX", spoken: qsTr("Hexadecimal"), group: 4 },
-                            { name: "INT", spoken: qsTr("Signed decimal"), group: 3 },
-                            { name: "UINT", spoken: qsTr("Unsigned decimal"), group: 3 },
-                            { name: "FLOAT", spoken: qsTr("Single float"), group: 0 },
-                            { name: "DOUBLE", spoken: qsTr("Double float"), group: 0 },
-                            { name: "OCT", spoken: qsTr("Octal"), group: 3 },
-                            { name: "BIN", spoken: qsTr("Binary"), group: 4 }
-                        ]
-                        delegate: ResultRow {}
+                        Repeater {
+                            model: [
+                                { name: "HEX", spoken: qsTr("Hexadecimal"), group: 4 },
+                                { name: "INT", spoken: qsTr("Signed decimal"), group: 3 },
+                                { name: "UINT", spoken: qsTr("Unsigned decimal"), group: 3 },
+                                { name: "FLOAT", spoken: qsTr("Single float"), group: 0 },
+                                { name: "DOUBLE", spoken: qsTr("Double float"), group: 0 },
+                                { name: "OCT", spoken: qsTr("Octal"), group: 3 },
+                                { name: "BIN", spoken: qsTr("Binary"), group: 4 }
+                            ]
+                            delegate: ResultRow {}
+                        }
+                    }
+
+                    NumberDropArea {
+                        anchors.fill: parent
+                        target: DragDrop.ExpressionTarget
+                        onNumberDropped: (source, keys) => page.textBoxExpression_Drop(source, keys)
                     }
                 }
 
-                NumberDropArea {
-                    anchors.fill: parent
-                    target: DragDrop.ExpressionTarget
-                    onNumberDropped: (source, keys) => page.textBoxExpression_Drop(source, keys)
+                HistoryPanel {
+                    id: historyPanel
+                    objectName: "HistoryPanel"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 2
+                    Layout.alignment: Qt.AlignTop
+                    shownRows: page.wide ? 8 : 5
                 }
-            }
-
-            HistoryPanel {
-                id: historyPanel
-                objectName: "HistoryPanel"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 2
-                Layout.alignment: Qt.AlignTop
-                shownRows: page.wide ? 8 : 5
-            }
             }
             Item { Layout.fillHeight: true }
         }

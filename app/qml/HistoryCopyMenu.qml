@@ -9,17 +9,16 @@ Menu {
 
     // The entry's row in the history.
     property int row: -1
-
-    objectName: "HistoryCopyMenu"
-    title: qsTr("Copy")
-    width: Math.min(360, menu.parent && menu.parent.Window.window ? menu.parent.Window.window.width - 16 : 360)
-
     readonly property var forms: [
         { name: "HEX", spoken: qsTr("Hexadecimal") }, { name: "INT", spoken: qsTr("Signed decimal") },
         { name: "UINT", spoken: qsTr("Unsigned decimal") }, { name: "FLOAT", spoken: qsTr("Single float") },
         { name: "DOUBLE", spoken: qsTr("Double float") }, { name: "OCT", spoken: qsTr("Octal") },
         { name: "BIN", spoken: qsTr("Binary") }
     ]
+
+    objectName: "HistoryCopyMenu"
+    title: qsTr("Copy")
+    width: Math.min(360, menu.parent && menu.parent.Window.window ? menu.parent.Window.window.width - 16 : 360)
 
     function shortened(text) {
         return text.length > 24 ? text.substring(0, 23) + "…" : text

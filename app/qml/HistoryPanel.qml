@@ -1,8 +1,8 @@
 // The history of the expression page: committed expressions and the operations between boxes,
 // newest first, each with its result in the radix it was seen in and its type as a small label.
 // The list is one Tab stop: the arrows (and Home, End) choose an entry, Enter puts it back, Delete
-// deletes it, Ctrl+C copies it, the menu key opens its Copy menu. A click puts an entry back; a press on one drags its result onto a box. The
-// buttons below act on the chosen entry.
+// deletes it, Ctrl+C copies it, the menu key opens its Copy menu. A click puts an entry back; a
+// press on one drags its result onto a box. The buttons below act on the chosen entry.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -15,10 +15,12 @@ ColumnLayout {
     // The rows the list shows at once before it scrolls.
     property int shownRows: 6
     readonly property int rowHeight: Theme.touch + 8
-    readonly property int current: list.currentIndex
     // The model's own count: a hidden list does not lay out, so its count would wait to be shown.
     readonly property int entryCount: HistoryViewer.Entries.count
     readonly property bool hasCurrent: entryCount > 0 && list.currentIndex >= 0 && list.currentIndex < entryCount
+    property Menu copyMenu: null
+
+    spacing: Theme.spacing
 
     function putBack(row) {
         list.currentIndex = row
@@ -50,6 +52,7 @@ ColumnLayout {
     function chooseNewest() {
         if (panel.entryCount > 0) list.currentIndex = 0
     }
+
     Connections {
         target: HistoryViewer.Entries
         function onRowsInserted() { Qt.callLater(panel.chooseNewest) }
@@ -59,13 +62,10 @@ ColumnLayout {
         }
     }
 
-    property Menu copyMenu: null
     Component {
         id: copyMenuComponent
         HistoryCopyMenu {}
     }
-
-    spacing: Theme.spacing
 
     RowLayout {
         Layout.fillWidth: true
