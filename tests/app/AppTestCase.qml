@@ -131,7 +131,7 @@ TestCase {
     }
 
     // Every control kind on the pages: variables give the list rows with their delete buttons, an
-    // expression enables the copy buttons.
+    // expression enables the copy buttons, a committed one the history and its buttons.
     function preparePages() {
         if (VarViewer.Vars.count === 0) {
             for (const v of [["mask", "0xFF00"], ["step", "16"]]) {
@@ -143,6 +143,7 @@ TestCase {
         for (const p of [2, 3, 4])
             if (window.pivot.itemAt(p).item === null) showPage(p)
         control("TextBoxExpression", window.pivot.itemAt(3).item).text = "nb3 + 1"
+        if (HistoryViewer.Entries.count === 0) HistoryViewer.CommitExpression("nb3 + 1")
     }
 
     function pressTab(forward) {
