@@ -2,6 +2,7 @@
 
 #include "core/NumberCulture.h"
 #include "viewmodels/EncodingConViewer.h"
+#include "viewmodels/SettingsViewer.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -57,6 +58,11 @@ App::App(QObject* parent) : QObject(parent)
 {
     PrepareProcess();
     ReleaseLargeTexts();
+}
+
+App::~App()
+{
+    Viewer::SettingsViewer::Instance().Flush();
 }
 
 void App::ReleaseLargeTexts()
@@ -132,6 +138,12 @@ bool App::OnLaunched()
         }
         return true;
     }
+    // A kept history and the variables are there when the window first shows; a change still
+    // waiting to be written is written before the run ends.
+    Viewer::SettingsViewer& settings = Viewer::SettingsViewer::Instance();
+    settings.Start();
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                     [&settings] { settings.Flush(); });
     QObject::connect(
         &_engine, &QQmlApplicationEngine::objectCreationFailed, &_engine,
         [] { qCritical("%s", qPrintable(NavigationFailedMessage())); }, Qt::DirectConnection);

@@ -1,6 +1,6 @@
 #pragma once
 // The application object: sets the number culture from the user's locale, creates the QML engine
-// and shows the main window once. Nothing is read or written between runs.
+// and shows the main window once. Nothing is kept between runs unless the user turns that on.
 #include <QObject>
 #include <QQmlApplicationEngine>
 #include <QString>
@@ -17,6 +17,8 @@ class App : public QObject {
     Q_OBJECT
 public:
     explicit App(QObject* parent = nullptr);
+    // Writes a change of a kept history that is still waiting.
+    ~App() override;
 
     // Creates and shows the main window; false (after reporting the failure) when it cannot be
     // loaded. A second call leaves the window that exists in place.

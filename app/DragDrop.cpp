@@ -4,6 +4,7 @@
 #include "viewmodels/BoxUndo.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/ExpressionViewer.h"
+#include "viewmodels/HistoryViewer.h"
 #include "viewmodels/NumberBox.h"
 #include "viewmodels/VarItem.h"
 #include "viewmodels/VarViewer.h"
@@ -79,6 +80,14 @@ QStringList DragDrop::VarValueDragStarting(QObject* varItem)
     if (item == nullptr) return {};
     _variable.SetValue(item->Number().ValueBuffer());
     return {VariableKey()};
+}
+
+QStringList DragDrop::HistoryDragStarting(int row)
+{
+    qint64 raw = 0;
+    if (!Viewer::HistoryViewer::Instance().Value(row, raw)) return {};
+    _result.SetValue(UnionNumber(static_cast<std::int64_t>(raw)));
+    return {ExpResultKey()};
 }
 
 NumberBox* DragDrop::DraggedBox(QObject* source, const QStringList& keys) const

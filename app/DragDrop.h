@@ -5,7 +5,8 @@
 // three fixed keys, and the drag's source object is the dragged thing itself, so a payload means
 // something only inside the running program:
 //   - a number box (the key NumberBoxKey, the source the box's NumberBox);
-//   - the last expression result (ExpResultKey, the source a DragNumber holding it);
+//   - the last expression result or a history entry's result (ExpResultKey, the source a DragNumber
+//     holding it);
 //   - the value of a variable (VariableKey, the source a DragNumber holding it).
 // Targets accept at drag-over only such in-process drags, so drops from other programs are refused.
 //
@@ -82,6 +83,9 @@ public:
     Q_INVOKABLE QStringList ExpResultDragStarting();
     // A variable's value starts a drag.
     Q_INVOKABLE QStringList VarValueDragStarting(QObject* varItem);
+    // A history entry starts a drag: its result travels as a result does (source ExpResultSource),
+    // only when it carries no message.
+    Q_INVOKABLE QStringList HistoryDragStarting(int row);
     // The drag sources of the results and of the variables' values (the snapshots).
     Q_INVOKABLE QObject* ExpResultSource() { return &_result; }
     Q_INVOKABLE QObject* VarValueSource() { return &_variable; }

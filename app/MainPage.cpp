@@ -5,6 +5,7 @@
 #include "core/PastedText.h"
 #include "viewmodels/BitPad1.h"
 #include "viewmodels/GlobalShortCutKeyViewer.h"
+#include "viewmodels/HistoryViewer.h"
 #include "viewmodels/NumberTypeViewer.h"
 #include "viewmodels/OperatorHints.h"
 
@@ -24,6 +25,8 @@ MainPage::MainPage()
     // The bit pads start on the third number box, the one selected at start.
     NumberBox::NumberBoxes();
     BitPad1::BitPadList();
+    // The history records the boxes' operations from the start, whether or not its page was shown.
+    Viewer::HistoryViewer::Instance();
     _inited = true;
     _shownSelection = NumberBox::SelectedIndex();
     if (NumberBox* selected = NumberBox::Selected()) BitPad1::SetNum(selected->Number());
@@ -121,6 +124,10 @@ void MainPage::ListBoxMain_SelectionChanged(int index)
 
 void MainPage::Pivot_SelectionChanged(int index)
 {
+    // Leaving the expression page commits its expression to the history when it changed.
+    if (_shownPage == ExpressionPage && index != ExpressionPage)
+        Viewer::HistoryViewer::Instance().ExpressionPageLeft();
+    _shownPage = index;
     GlobalShortCutKeyViewer::Instance().PivotSelectionChanged(index);
 }
 

@@ -111,8 +111,11 @@ private:
     void ProcessCtrl(int key);
     void SetSelectedRadix(int radix);
 
+    static constexpr int ExpressionPage = 3;
+
     bool _inited = false;
     int _shownSelection = 2;
+    int _shownPage = 0;
     std::array<NumberBoxControl*, NumberBox::Count> _controls{};
 };
 

@@ -13,9 +13,12 @@
 #include "viewmodels/FloatLayoutViewer.h"
 #include "viewmodels/ExpressionViewer.h"
 #include "viewmodels/GlobalShortCutKeyViewer.h"
+#include "viewmodels/HistoryList.h"
+#include "viewmodels/HistoryViewer.h"
 #include "viewmodels/NumberBox.h"
 #include "viewmodels/NumberTypeViewer.h"
 #include "viewmodels/OperatorHints.h"
+#include "viewmodels/SettingsViewer.h"
 #include "viewmodels/VarItem.h"
 #include "viewmodels/VarList.h"
 #include "viewmodels/VarViewer.h"
@@ -129,6 +132,30 @@ public:
     }
 };
 
+struct HistoryViewerForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::HistoryViewer)
+    QML_NAMED_ELEMENT(HistoryViewer)
+    QML_SINGLETON
+public:
+    static Tarnix::Viewer::HistoryViewer* create(QQmlEngine*, QJSEngine*)
+    {
+        return CppOwned(Tarnix::Viewer::HistoryViewer::Instance());
+    }
+};
+
+struct SettingsViewerForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::SettingsViewer)
+    QML_NAMED_ELEMENT(SettingsViewer)
+    QML_SINGLETON
+public:
+    static Tarnix::Viewer::SettingsViewer* create(QQmlEngine*, QJSEngine*)
+    {
+        return CppOwned(Tarnix::Viewer::SettingsViewer::Instance());
+    }
+};
+
 // Made by the markup: one per view of a box's bytes.
 struct ByteOrderViewerForeign {
     Q_GADGET
@@ -170,6 +197,12 @@ struct BitViewerForeign {
 struct VarListForeign {
     Q_GADGET
     QML_FOREIGN(Tarnix::Viewer::VarList)
+    QML_ANONYMOUS
+};
+
+struct HistoryListForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::HistoryList)
     QML_ANONYMOUS
 };
 

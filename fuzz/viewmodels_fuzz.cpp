@@ -1,7 +1,8 @@
 // The view models and the page's handlers, driven without a window by random sequences of user
 // operations: typed characters and digit buttons, function keys and the clipboard keys, radix
 // toggles, width and signedness, bit clicks, box selection, pastes, drags and drops with every
-// modifier set, undo and redo, expression and variable edits, page switches and the text converter. After every
+// modifier set, undo and redo, expression and variable edits, page switches, the text converter and
+// the history's entries (committed, worked out again, copied, deleted). After every
 // step the harness checks what the design promises and aborts with a message when a promise breaks.
 #include "FuzzInput.h"
 
@@ -19,6 +20,7 @@
 #include "viewmodels/EncodingConViewer.h"
 #include "viewmodels/ExpressionViewer.h"
 #include "viewmodels/GlobalShortCutKeyViewer.h"
+#include "viewmodels/HistoryViewer.h"
 #include "viewmodels/NumberBox.h"
 #include "viewmodels/NumberTypeViewer.h"
 #include "viewmodels/VarItem.h"
@@ -882,6 +884,52 @@ void OpVariables(Reader& in)
     }
 }
 
+// The history's actions that leave the boxes and the expression as they are: a commit, an entry
+// worked out again, its forms and copy formats read, a deletion, a clear.
+void OpHistory(Reader& in)
+{
+    auto& history = Viewer::HistoryViewer::Instance();
+    Viewer::HistoryList& entries = *history.Entries();
+    const int before = entries.Count();
+    const int row = before > 0 ? in.Pick(before) : 0;
+    switch (in.Pick(5)) {
+    case 0:
+        g_step = "history commit";
+        if (history.CommitExpression(g_expression) && entries.At(0)->text != g_expression)
+            Fail("the newest entry is not the committed text");
+        break;
+    case 1:
+        g_step = "history again " + std::to_string(row);
+        if (history.Reevaluate(row) && entries.Count() != std::min(before + 1, entries.Capacity()))
+            Fail("an entry worked out again was not added");
+        break;
+    case 2: {
+        g_step = "history forms " + std::to_string(row);
+        const Viewer::HistoryEntry* e = entries.At(row);
+        for (int form = 0; form < 7; ++form) {
+            if (e != nullptr && history.FormText(row, form).isEmpty() && !e->hasMessage)
+                Fail("an entry without a message has an empty form");
+        }
+        for (const char* format : {"plain", "c", "rust", "bytes-le", "float", "hex-float"}) {
+            history.CopyAsText(row, QString::fromLatin1(format), false);
+            history.CopyAsText(row, QString::fromLatin1(format), true);
+        }
+        break;
+    }
+    case 3:
+        g_step = "history delete " + std::to_string(row);
+        history.Remove(row);
+        if (before > 0 && entries.Count() != before - 1) Fail("a deleted entry is still there");
+        break;
+    default:
+        if (in.Pick(4) != 0) return;
+        g_step = "history clear";
+        history.Clear();
+        break;
+    }
+    if (entries.Count() > entries.Capacity()) Fail("the history grew past its bound");
+}
+
 void OpEncoding(Reader& in)
 {
     auto& ev = EncodingConViewer::Instance();
@@ -952,6 +1000,7 @@ void Restart()
     }
     MainPage::Instance().ListBoxMain_SelectionChanged(2);
     Viewer::BoxUndo::Instance().Clear();
+    Viewer::HistoryViewer::Instance().Clear();
     ExpressionViewer::Instance().SetSelectIndex(0, QString());
     SetExpression(QString());
     VarNameBoxText(QString());
@@ -1017,7 +1066,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int steps = 0; !in.Done() && steps < 400; ++steps) {
         Snapshot();
         g_step = "nothing";
-        switch (in.Pick(15)) {
+        switch (in.Pick(16)) {
         case 0: case 1: OpTyped(in); break;
         case 2: OpDigitButton(in); break;
         case 3: OpAccelerator(in); break;
@@ -1031,6 +1080,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 11: OpExpression(in); break;
         case 12: OpVariables(in); break;
         case 13: OpUndo(in); break;
+        case 14: OpHistory(in); break;
         default: {
             if (in.Pick(2)) {
                 OpEncoding(in);

@@ -95,8 +95,10 @@ void NumberBox::Operate(BoxOperator op) {
     NumberBox* selected = Selected();
     if (selected == nullptr) return;
     const bool last = selected->ListIndex() == Count - 1;
-    CalcNumber& target = *(last ? Box(Count - 2) : *selected).Number();
-    CalcNumber& operand = *(last ? *selected : selected->Partner()).Number();
+    NumberBox& targetBox = last ? Box(Count - 2) : *selected;
+    NumberBox& operandBox = last ? *selected : selected->Partner();
+    CalcNumber& target = *targetBox.Number();
+    CalcNumber& operand = *operandBox.Number();
     if (target.HasMessage() || operand.HasMessage()) return;
     const Viewer::BoxUndo::Change change;
     static constexpr CalcHelper::FlagOperator flagOperators[] = {
@@ -110,6 +112,7 @@ void NumberBox::Operate(BoxOperator op) {
         CalcHelper::FlagsOf(flagOperators[static_cast<int>(op)], target.ValueBuffer(), operand.ValueBuffer(),
                             CalcNumber::NumSize(), CalcNumber::Signed());
     s_operating = true;
+    const qint64 left = target.RawValue();
     // The operators of the number class write into the target and leave "undefined" there for a zero
     // divisor or a count outside the width.
     switch (op) {
@@ -132,6 +135,7 @@ void NumberBox::Operate(BoxOperator op) {
     // An operation that left "undefined" has no result to describe.
     if (flags.Valid && !target.HasMessage()) SetFlags(target.Box()->ListIndex(), flags);
     else ClearFlags();
+    emit targetBox.Operated(op, operandBox.ListIndex(), left, operand.RawValue());
 }
 
 void NumberBox::Tapped() {

@@ -74,6 +74,9 @@ public:
 
 signals:
     void FlagsChanged();
+    // An operator wrote its result into this box: `operand` is the other box's index, `left` and
+    // `right` the two values before the operation.
+    void Operated(Tarnix::NumberBox::BoxOperator op, int operand, qint64 left, qint64 right);
 
 private:
     explicit NumberBox(int listIndex);

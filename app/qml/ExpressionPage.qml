@@ -1,7 +1,8 @@
 // Page 3: the expression box, evaluated on every keystroke, the choice of the number type it is
 // evaluated in, and its result in seven forms. Each result can be selected and copied; the results
 // (ExpResultMain) can be dragged onto a number box, and a number box dropped on the expression or
-// the results replaces the expression with the box's value.
+// the results replaces the expression with the box's value. The history sits beside the results on
+// a wide window and below them on a narrow one; Enter commits the expression to it.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -24,6 +25,7 @@ Item {
     property alias comboBoxExpSize: comboBoxExpSize
     property alias expResultMain: expResultMain
     property alias resultDrag: resultDrag
+    property alias historyPanel: historyPanel
 
     // The expression text changed: evaluated at once.
     function textBoxExpression_TextChanged() {
@@ -41,6 +43,15 @@ Item {
         const text = DragDrop.ExpressionDropText(source, keys)
         if (text.length > 0)
             textBoxExpression.text = text
+    }
+
+    // An expression entry of the history comes back with its type.
+    Connections {
+        target: HistoryViewer
+        function onExpressionPutBack(text, typeIndex) {
+            textBoxExpression.text = text
+            if (typeIndex >= 0) comboBoxExpSize.currentIndex = typeIndex
+        }
     }
 
     ScrollView {
@@ -81,6 +92,8 @@ Item {
                         remove(selectionStart, selectionEnd)
                         insert(cursorPosition, MainPage.TrimmedClipboardText())
                     }
+                    Keys.onReturnPressed: HistoryViewer.CommitExpression(text)
+                    Keys.onEnterPressed: HistoryViewer.CommitExpression(text)
                     FocusFrame { visible: KeyboardFocus.item === textBoxExpression }
 
                     NumberDropArea {
@@ -207,6 +220,13 @@ Item {
                 Layout.preferredWidth: page.sideBySide ? page.sideWidth : -1
                 Layout.alignment: Qt.AlignTop
                 spacing: Theme.margin
+
+                HistoryPanel {
+                    id: historyPanel
+                    objectName: "HistoryPanel"
+                    Layout.fillWidth: true
+                    shownRows: page.sideBySide ? 8 : 5
+                }
 
                 ExpressionGuide {
                     id: guide

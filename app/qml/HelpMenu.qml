@@ -1,4 +1,4 @@
-// The header's help button: a small menu with the list of keys and the about view.
+// The header's help button: a small menu with the list of keys, the settings and the about view.
 import QtQuick
 import QtQuick.Controls
 import Radix
@@ -10,17 +10,17 @@ ToolButton {
     property Item returnTo: null
     property alias menu: menu
 
-    // `view` is "keys" or "about".
+    // `view` is "keys", "settings" or "about".
     signal requested(string view, Item returnTo)
 
     objectName: "ButtonHelp"
     text: "?"
     font.bold: true
     focusPolicy: Qt.TabFocus
-    Accessible.name: qsTr("Help and about")
+    Accessible.name: qsTr("Help, settings and about")
     ToolTip.visible: hovered
     ToolTip.delay: 600
-    ToolTip.text: qsTr("Keys (Ctrl+/) and about")
+    ToolTip.text: qsTr("Keys (Ctrl+/), settings and about")
 
     onClicked: {
         returnTo = Window.activeFocusItem
@@ -43,6 +43,11 @@ ToolButton {
             objectName: "HelpMenuAbout"
             text: qsTr("About Radix")
             onTriggered: button.requested("about", button.returnTo)
+        }
+        MenuItem {
+            objectName: "HelpMenuSettings"
+            text: qsTr("Settings…")
+            onTriggered: button.requested("settings", button.returnTo)
         }
     }
 }

@@ -1,5 +1,5 @@
-// The keyboard help overlay and the about view, over the whole window. Ctrl+/ opens the list of
-// keys; the header's help button opens either. Closing one gives the keyboard focus back to the
+// The keyboard help overlay, the settings and the about view, over the whole window. Ctrl+/ opens
+// the list of keys; the header's help button opens any of them. Closing one gives the keyboard focus back to the
 // item that had it before.
 import QtQuick
 import QtQuick.Controls
@@ -10,9 +10,15 @@ Item {
 
     property alias keys: keyHelp
     property alias about: aboutView
+    property alias settings: settingsView
 
-    // Opens "keys" or "about"; the focus goes back to `returnTo` (by default what has it now).
+    // Opens "keys", "settings" or "about"; the focus goes back to `returnTo` (by default what has it now).
     function open(view, returnTo) {
+        if (view === "settings") {
+            settingsView.returnTo = returnTo === undefined || returnTo === null ? Window.activeFocusItem : returnTo
+            settingsView.open()
+            return
+        }
         const target = view === "about" ? aboutView : keyHelp
         const other = target === aboutView ? keyHelp : aboutView
         let back = returnTo === undefined || returnTo === null ? Window.activeFocusItem : returnTo
@@ -36,6 +42,11 @@ Item {
         id: keyHelp
         fallbackFocus: views.Window.window ? views.Window.window.contentItem : null
         onAboutRequested: views.open("about")
+    }
+
+    SettingsView {
+        id: settingsView
+        fallbackFocus: views.Window.window ? views.Window.window.contentItem : null
     }
 
     AboutView {

@@ -36,6 +36,12 @@ HelpDialog {
         { group: qsTr("Text boxes"), keys: "Ctrl+V", action: qsTr("Paste, without the white space around the text") },
         { group: qsTr("Text boxes"), keys: "Enter", action: qsTr("In a variable's value: add or change the variable") },
         { group: qsTr("Text boxes"), keys: "Up, Down", action: qsTr("In the variables list: the previous or next variable") },
+        { group: qsTr("Text boxes"), keys: "Enter", action: qsTr("In the expression: add it to the history") },
+        { group: qsTr("History"), keys: "Up, Down, Home, End", action: qsTr("Choose an entry") },
+        { group: qsTr("History"), keys: "Enter", action: qsTr("Put the entry back: the expression with its type, or an operation's result into the selected box") },
+        { group: qsTr("History"), keys: "Ctrl+C", action: qsTr("Copy the entry's result as shown") },
+        { group: qsTr("History"), keys: "Menu", action: qsTr("Copy the entry in another form or format") },
+        { group: qsTr("History"), keys: "Delete", action: qsTr("Delete the entry") },
         { group: qsTr("This view"), keys: "Esc", action: qsTr("Close") }
     ]
 

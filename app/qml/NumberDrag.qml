@@ -1,5 +1,5 @@
-// Starts a drag of a number from the item it is declared in: a number box, the expression results
-// or a variable's value. The drag is one of this program's own (Qt Quick's internal drag): it
+// Starts a drag of a number from the item it is declared in: a number box, the expression results,
+// a history entry or a variable's value. The drag is one of this program's own (Qt Quick's internal drag): it
 // carries one of the three keys and the dragged object as its source, and a small label follows
 // the pointer, drawn above every page.
 // A mouse drag starts as soon as the pointer moves. On a touch screen a quick swipe belongs to the
@@ -12,11 +12,12 @@ import Radix
 DragHandler {
     id: handler
 
-    // What is dragged: a number box (`box`, its NumberBox), the last expression result, or the
-    // value of the variable `varItem`.
-    property string kind: "box" // "box", "result" or "variable"
+    // What is dragged: a number box (`box`, its NumberBox), the last expression result, the result
+    // of the history entry in row `historyRow`, or the value of the variable `varItem`.
+    property string kind: "box" // "box", "result", "history" or "variable"
     property QtObject box: null
     property QtObject varItem: null
+    property int historyRow: -1
     // The text the label shows while dragging.
     property string label: ""
 
@@ -72,6 +73,9 @@ DragHandler {
             label = box ? box.Number.NumberString : ""
         } else if (kind === "result") {
             keys = DragDrop.ExpResultDragStarting()
+            source = DragDrop.ExpResultSource()
+        } else if (kind === "history") {
+            keys = DragDrop.HistoryDragStarting(historyRow)
             source = DragDrop.ExpResultSource()
         } else {
             keys = DragDrop.VarValueDragStarting(varItem)

@@ -12,7 +12,7 @@ ToolBar {
     readonly property bool wide: width >= 560
 
     signal tabClicked(int index)
-    // The help button asks for the keys or the about view ("keys", "about").
+    // The help button asks for the keys, the settings or the about view ("keys", "settings", "about").
     signal helpRequested(string view, Item returnTo)
 
     padding: 0

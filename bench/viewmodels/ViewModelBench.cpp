@@ -1,6 +1,6 @@
 // The keystroke path of the number boxes, the cost of pasting long texts into a box, which must
 // grow linearly with the text, undo and redo of a keystroke, whose cost must not depend on how many
-// steps the history holds, and the variables page with many variables.
+// steps the history holds, the variables page with many variables, and adding to a full history.
 //
 // One keystroke is a digit keyed into the selected box: the digit, "NumberString", the bit pads
 // redrawn, the expression (40 characters, two references to the box) re-evaluated and its seven
@@ -12,6 +12,7 @@
 #include "viewmodels/BoxUndo.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/ExpressionViewer.h"
+#include "viewmodels/HistoryList.h"
 #include "viewmodels/NumberBox.h"
 #include "viewmodels/ScannerHooks.h"
 #include "viewmodels/VarViewer.h"
@@ -302,6 +303,26 @@ void BM_LookUpVariable(benchmark::State& state) {
 }
 // Fitted to every curve: the look-up should come out as constant, O(1).
 BENCHMARK(BM_LookUpVariable)->ArgName("vars")->RangeMultiplier(4)->Range(1 << 8, 1 << 16)->Complexity();
+
+// An entry added to a full history of N entries: the oldest gives its place, nothing moves. Fitted
+// to every curve, the addition should come out as constant, O(1).
+void BM_HistoryAddToFull(benchmark::State& state) {
+    EnsureApplication();
+    const int n = static_cast<int>(state.range(0));
+    Tarnix::Viewer::HistoryList list(n);
+    Tarnix::Viewer::HistoryEntry entry;
+    entry.text = QStringLiteral("nb3 + nb4 → nb3");
+    for (int i = 0; i < n; ++i) list.Add(entry);
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        Tarnix::Viewer::HistoryEntry e = entry;
+        e.value = Tarnix::CalcHelper::UnionNumber(++i);
+        list.Add(std::move(e));
+    }
+    if (list.Count() != n || list.At(0)->value.Int64() != i) state.SkipWithError("wrong history");
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_HistoryAddToFull)->ArgName("entries")->RangeMultiplier(4)->Range(1 << 4, 1 << 16)->Complexity();
 
 } // namespace
 

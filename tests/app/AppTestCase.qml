@@ -50,7 +50,11 @@ TestCase {
         // No control keeps the keyboard focus from an earlier test (the pivot, a focus scope, would
         // hand it back to the control it had last).
         window.keyRoot.forceActiveFocus()
+        prepare()
     }
+
+    // What a test file adds to the start state of each test.
+    function prepare() {}
 
     // The expression that preparePages gives is taken away again: the next test starts with none.
     function cleanup() {
@@ -129,7 +133,7 @@ TestCase {
     }
 
     // Every control kind on the pages: variables give the list rows with their delete buttons, an
-    // expression enables the copy buttons.
+    // expression enables the copy buttons, a committed one the history and its buttons.
     function preparePages() {
         if (VarViewer.Vars.count === 0) {
             for (const v of [["mask", "0xFF00"], ["step", "16"]]) {
@@ -141,6 +145,7 @@ TestCase {
         for (const p of [2, 3, 4])
             if (window.pivot.itemAt(p).item === null) showPage(p)
         control("TextBoxExpression", window.pivot.itemAt(3).item).text = "nb3 + 1"
+        if (HistoryViewer.Entries.count === 0) HistoryViewer.CommitExpression("nb3 + 1")
     }
 
     function pressTab(forward) {

@@ -5,11 +5,17 @@
 #include "core/NumberCulture.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/NumberBox.h"
+#include "viewmodels/HistoryViewer.h"
 #include "viewmodels/NumberTypeViewer.h"
+#include "viewmodels/SessionFile.h"
+#include "viewmodels/SettingsViewer.h"
+#include "viewmodels/VarViewer.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -202,6 +208,59 @@ TEST(AppLaunch, WritesNothingToDisk)
          it.hasNext();)
         written.append(it.next());
     EXPECT_TRUE(written.isEmpty()) << written.join(QLatin1Char('\n')).toStdString();
+}
+
+// With the setting on (its file in the user's configuration folder), a launch brings the history
+// and the variables back; a file that cannot be read is set aside and the window starts all the same.
+TEST(AppLaunch, BringsBackAKeptSessionAndSetsABadOneAside)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    Tarnix::Viewer::SettingsViewer& settings = Tarnix::Viewer::SettingsViewer::Instance();
+    Tarnix::App::DescribeApplication(); // the folder is named after the application
+    const QString file = settings.FilePath();
+    EXPECT_TRUE(file.startsWith(config.path())) << file.toStdString();
+
+    Tarnix::Viewer::SessionData data;
+    Tarnix::Viewer::HistoryEntry entry;
+    entry.text = QStringLiteral("0x2A * 2");
+    entry.value = Tarnix::CalcHelper::UnionNumber(std::int64_t{0x54});
+    data.history.push_back(entry);
+    data.variables.push_back({QStringLiteral("kept"), Tarnix::CalcHelper::UnionNumber(std::int64_t{7})});
+    ASSERT_TRUE(Tarnix::Viewer::SessionFile::Write(file, data));
+    {
+        Tarnix::App app;
+        ASSERT_TRUE(app.OnLaunched());
+        EXPECT_TRUE(settings.KeepBetweenRuns());
+        const Tarnix::Viewer::HistoryList& history = *Tarnix::Viewer::HistoryViewer::Instance().Entries();
+        // The kept entry is the oldest: it comes before anything this process did.
+        ASSERT_GE(history.Count(), 1);
+        EXPECT_EQ(history.At(history.Count() - 1)->text.toStdString(), entry.text.toStdString());
+        EXPECT_NE(Tarnix::Viewer::VarViewer::Instance().Vars()->FindByName(u"kept"), nullptr);
+        app.Window()->close();
+    }
+
+    QFile bad(file);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bad.write("{\"format\":\"radix-session\",\"version\":1,\"hist");
+    bad.close();
+    {
+        Tarnix::App app;
+        ASSERT_TRUE(app.OnLaunched());
+        ASSERT_NE(app.Window(), nullptr);
+        EXPECT_TRUE(settings.Notice().contains(QLatin1String("truncated"))) << settings.Notice().toStdString();
+        EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("session.json.truncated-*")}).size(), 1);
+        app.Window()->close();
+    }
+    settings.SetKeepBetweenRuns(false);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    settings.DismissNotice();
+    if (saved.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", saved);
 }
 
 } // namespace

@@ -3,13 +3,20 @@
 // singleton (module RadixTest) for what QML cannot reach: the clipboard and the environment.
 #include "App.h"
 
+#include "viewmodels/SettingsViewer.h"
+
 #include <QAccessible>
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QTemporaryDir>
 #include <QtQuickTest/quicktest.h>
+
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(RadixPlugin)
 
@@ -26,6 +33,24 @@ public:
         QGuiApplication::clipboard()->setMimeData(data);
     }
     Q_INVOKABLE QString environment(const QString& name) const { return qEnvironmentVariable(qPrintable(name)); }
+    // Points the kept history at a new empty folder of this run, never the user's own; its path.
+    Q_INVOKABLE QString useTemporaryConfigFolder()
+    {
+        _config = std::make_unique<QTemporaryDir>();
+        Tarnix::Viewer::SettingsViewer::Instance().SetFolder(_config->path());
+        return _config->path();
+    }
+    Q_INVOKABLE bool writeFile(const QString& path, const QString& text) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
+    }
+    Q_INVOKABLE bool fileExists(const QString& path) const { return QFileInfo::exists(path); }
+    Q_INVOKABLE QString readFile(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
     // Runs the accessibility action `action` ("Press", "Toggle", ...) of `item` as a screen reader
     // would, through the item's accessibility interface; false when it does not offer the action.
     Q_INVOKABLE bool accessibleAction(QObject* item, const QString& action)
@@ -45,6 +70,15 @@ public:
         return {{QStringLiteral("checked"), bool(iface->state().checked)},
                 {QStringLiteral("description"), iface->text(QAccessible::Description)}};
     }
+    // The name a screen reader reads for `item`.
+    Q_INVOKABLE QString accessibleName(QObject* item)
+    {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
+        return iface ? iface->text(QAccessible::Name) : QString();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> _config;
 };
 
 class Setup : public QObject {
