@@ -8,6 +8,7 @@
 #include "viewmodels/ByteOrderViewer.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/CopyAsViewer.h"
+#include "viewmodels/ExpressionStatus.h"
 #include "viewmodels/ExpressionViewer.h"
 #include "viewmodels/GlobalShortCutKeyViewer.h"
 #include "viewmodels/NumberBox.h"
@@ -62,6 +63,18 @@ public:
     static Tarnix::Viewer::ExpressionViewer* create(QQmlEngine*, QJSEngine*)
     {
         return CppOwned(Tarnix::Viewer::ExpressionViewer::Instance());
+    }
+};
+
+struct ExpressionStatusForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::ExpressionStatus)
+    QML_NAMED_ELEMENT(ExpressionStatus)
+    QML_SINGLETON
+public:
+    static Tarnix::Viewer::ExpressionStatus* create(QQmlEngine*, QJSEngine*)
+    {
+        return CppOwned(Tarnix::Viewer::ExpressionStatus::Instance());
     }
 };
 

@@ -71,6 +71,11 @@ Item {
                         insert(cursorPosition, MainPage.TrimmedClipboardText())
                     }
                     FocusFrame { visible: KeyboardFocus.item === textBoxExpression }
+                    TextMark {
+                        field: textBoxExpression
+                        from: ExpressionStatus.MarkFrom
+                        to: ExpressionStatus.MarkTo
+                    }
 
                     NumberDropArea {
                         anchors.fill: parent
@@ -101,6 +106,11 @@ Item {
                         FocusFrame { visible: comboBoxExpSize.visualFocus }
                     }
                 }
+            }
+
+            ExpressionReason {
+                Layout.fillWidth: true
+                field: textBoxExpression
             }
 
             Label {

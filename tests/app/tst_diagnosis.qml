@@ -1,0 +1,79 @@
+// Failures and refusals that explain themselves in the window: the reason under the expression box
+// with its place marked in the text.
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Radix
+
+AppTestCase {
+    name: "Diagnosis"
+
+    function expressionPage() {
+        showPage(3)
+        return window.pivot.itemAt(3).item
+    }
+
+    function test_expression_reason_and_mark() {
+        const page = expressionPage()
+        const field = control("TextBoxExpression", page)
+        const reason = control("ExpressionReason", page)
+        const cases = [
+            ["1+", "At 3: missing operand after +", 2, 2],
+            ["ln(2)", "At 1: no function ln (natural logarithm is in)", 0, 2],
+            ["$nope", "At 2: no variable $nope", 0, 5],
+            ["(1", "At 3: unclosed bracket", 2, 2],
+        ]
+        for (const [text, said, from, to] of cases) {
+            field.text = text
+            tryCompare(reason, "visible", true)
+            compare(reason.text, said, text)
+            compare(ExpressionStatus.MarkFrom, from, text)
+            compare(ExpressionStatus.MarkTo, to, text)
+        }
+        // The place is marked under the characters in the box.
+        field.text = "12+ln(2)"
+        const mark = findChild(field, "TextMark")
+        verify(mark !== null)
+        tryCompare(mark, "visible", true)
+        compare(mark.x, field.leftPadding + field.positionToRectangle(3).x)
+        compare(mark.width, field.positionToRectangle(5).x - field.positionToRectangle(3).x)
+        // A value says nothing, and neither does an empty box.
+        field.text = "1+2"
+        tryCompare(reason, "visible", false)
+        verify(!mark.visible)
+        field.text = ""
+        verify(!reason.visible)
+    }
+
+    function test_expression_type_gives_the_range() {
+        const page = expressionPage()
+        const field = control("TextBoxExpression", page)
+        const combo = control("ComboBoxExpSize", page)
+        combo.currentIndex = 1 // Int8
+        field.text = "200"
+        compare(control("ExpressionReason", page).text, "At 1: 200 does not fit Int8 (-128 to 127)")
+        combo.currentIndex = 0
+        compare(control("ExpressionReason", page).visible, false)
+    }
+
+    function test_an_operators_message_has_no_place() {
+        const page = expressionPage()
+        const field = control("TextBoxExpression", page)
+        field.text = "6/0"
+        const reason = control("ExpressionReason", page)
+        compare(reason.text, "division by zero: 6 / 0")
+        compare(ExpressionStatus.MarkFrom, -1)
+        field.text = "1<<70"
+        compare(reason.text, "shift count 70 out of range for 64 bits (0 to 63)")
+    }
+
+    function test_a_press_on_the_reason_puts_the_caret_there() {
+        const page = expressionPage()
+        const field = control("TextBoxExpression", page)
+        field.text = "1+*2"
+        field.cursorPosition = 4
+        click(control("ExpressionReason", page))
+        compare(field.cursorPosition, 2)
+        verify(field.activeFocus)
+    }
+}
