@@ -4,9 +4,19 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Radix
+import RadixTest
 
 AppTestCase {
     name: "Diagnosis"
+
+    SignalSpy {
+        id: pasteSpy
+        signalName: "PasteFinished"
+    }
+
+    function status(i) {
+        return control("BoxStatus", boxControl(i))
+    }
 
     function expressionPage() {
         showPage(3)
@@ -75,5 +85,60 @@ AppTestCase {
         click(control("ExpressionReason", page))
         compare(field.cursorPosition, 2)
         verify(field.activeFocus)
+    }
+
+    function test_refused_digits_say_why_at_the_box() {
+        while (NumberTypeViewer.Size !== "8") MainPage.ButtonNumberSize_Click()
+        type("200")
+        compare(text(2), "20")
+        const box = status(2)
+        compare(box.reason, "200 does not fit Int8 (-128 to 127)")
+        compare(control("BoxStatusTip", boxControl(2)).text, box.reason)
+        tryVerify(() => control("BoxRefusalCue", boxControl(2)).opacity > 0)
+        verify(boxControl(2).Accessible.description.startsWith("200 does not fit Int8"))
+        // The reason goes once its moment is over.
+        tryCompare(box, "reason", "", 5000)
+        compare(boxControl(2).Accessible.description, "F3 selects it")
+
+        // A digit of another radix is not taken, and says so.
+        keyClick(Qt.Key_F11)
+        const octal = text(2)
+        type("9")
+        compare(text(2), octal)
+        compare(box.reason, "9 is not a digit in octal")
+        keyClick(Qt.Key_F9)
+        type("FFF")
+        compare(box.reason, "another hexadecimal digit does not fit 8 bits")
+    }
+
+    function test_a_message_in_a_box_says_why() {
+        // 5 in nb3, 0 in nb4: nb3 / nb4.
+        type("5")
+        MainPage.Button_Input_Div_Click()
+        compare(text(2), "undefined")
+        compare(status(2).reason, "division by zero in nb3 \u00F7 nb4")
+        verify(boxControl(2).Accessible.description.startsWith("division by zero in nb3"))
+        keyClick(Qt.Key_Escape)
+        compare(status(2).reason, "")
+
+        // A shift by 70 of 64 bits.
+        MainPage.ListBoxMain_SelectionChanged(3)
+        type("70")
+        MainPage.ListBoxMain_SelectionChanged(2)
+        type("1")
+        MainPage.Button_Input_Shl_Click()
+        compare(text(2), "undefined")
+        compare(status(2).reason, "shift count 70 out of range for 64 bits (0 to 63)")
+    }
+
+    function test_a_paste_that_is_no_number_says_where() {
+        keyClick(Qt.Key_F9)
+        TestSupport.setClipboardText("12G")
+        pasteSpy.clear()
+        pasteSpy.target = number(2)
+        number(2).Paste()
+        pasteSpy.wait(2000)
+        compare(text(2), "invalid")
+        compare(status(2).reason, "pasted text \"12G\" is not hexadecimal at position 3")
     }
 }
