@@ -8,6 +8,7 @@
 #include "viewmodels/ByteOrderViewer.h"
 #include "viewmodels/CalcNumber.h"
 #include "viewmodels/CopyAsViewer.h"
+#include "viewmodels/EncodingStatus.h"
 #include "viewmodels/ExpressionStatus.h"
 #include "viewmodels/ExpressionViewer.h"
 #include "viewmodels/GlobalShortCutKeyViewer.h"
@@ -63,6 +64,18 @@ public:
     static Tarnix::Viewer::ExpressionViewer* create(QQmlEngine*, QJSEngine*)
     {
         return CppOwned(Tarnix::Viewer::ExpressionViewer::Instance());
+    }
+};
+
+struct EncodingStatusForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::EncodingStatus)
+    QML_NAMED_ELEMENT(EncodingStatus)
+    QML_SINGLETON
+public:
+    static Tarnix::Viewer::EncodingStatus* create(QQmlEngine*, QJSEngine*)
+    {
+        return CppOwned(Tarnix::Viewer::EncodingStatus::Instance());
     }
 };
 

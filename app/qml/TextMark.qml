@@ -7,10 +7,13 @@ import Radix
 Item {
     id: mark
 
-    required property TextInput field
+    // A TextInput or a TextEdit (a text field or a text area).
+    required property Item field
     // The characters [from, to); from < 0 draws nothing.
     property int from: -1
     property int to: -1
+    // A text field's rectangles leave out its padding, a text area's include it.
+    property bool rectanglesPadded: false
 
     objectName: "TextMark"
     // Recomputed as the field scrolls, is resized or its text changes.
@@ -23,9 +26,8 @@ Item {
     }
 
     visible: from >= 0 && from <= field.length
-    // The field's rectangles leave out its padding.
-    x: field.leftPadding + start.x
-    y: field.topPadding + start.y + start.height
+    x: (rectanglesPadded ? 0 : field.leftPadding) + start.x
+    y: (rectanglesPadded ? 0 : field.topPadding) + start.y + start.height
     width: Math.max(end.x - start.x, 6)
     height: 3
 

@@ -141,4 +141,42 @@ AppTestCase {
         compare(text(2), "invalid")
         compare(status(2).reason, "pasted text \"12G\" is not hexadecimal at position 3")
     }
+
+    function test_the_converter_marks_what_it_could_not_read_or_represent() {
+        showPage(2)
+        const page = window.pivot.itemAt(2).item
+        const bytesBox = control("TextBoxBytes", page)
+        const textBox = control("TextBoxText", page)
+        EncodingConViewer.SelectEncoding(EncodingConViewer.EncodingCodePages.indexOf(65001))
+        bytesBox.text = "48 69 2G"
+        compare(EncodingConViewer.StrText, "")
+        compare(EncodingStatus.BytesAt, 7)
+        compare(control("ReasonBytes", page).text, "At 8: G is not a hexadecimal digit")
+        verify(control("ReasonBytes", page).visible)
+        const mark = findChild(bytesBox, "TextMark")
+        tryVerify(() => mark.visible)
+        compare(mark.x, bytesBox.positionToRectangle(7).x)
+        bytesBox.text = "48 69 21"
+        compare(EncodingConViewer.StrText, "Hi!")
+        compare(EncodingStatus.BytesAt, -1)
+        verify(!control("ReasonBytes", page).visible)
+        verify(!mark.visible)
+
+        // A lossy encode: how many characters became "?", each marked in the text.
+        EncodingConViewer.SelectEncoding(EncodingConViewer.EncodingCodePages.indexOf(932))
+        textBox.text = "a\u20ACb\u00E9"
+        compare(EncodingConViewer.StrBytes, "61 3F 62 3F")
+        compare(control("ReasonText", page).text, "2 characters cannot be represented in shift_jis and became ?")
+        compare(EncodingStatus.TextMarks, [1, 3])
+        tryVerify(() => {
+            let n = 0
+            for (let i = 0; i < textBox.children.length; ++i)
+                if (textBox.children[i].objectName === "TextMark" && textBox.children[i].visible) ++n
+            return n === 2
+        })
+        textBox.text = "ab"
+        compare(control("ReasonText", page).visible, false)
+        compare(EncodingStatus.TextMarks, [])
+        textBox.text = ""
+    }
 }
