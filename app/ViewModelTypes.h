@@ -16,6 +16,7 @@
 #include "viewmodels/NumberTypeViewer.h"
 #include "viewmodels/VarItem.h"
 #include "viewmodels/VarList.h"
+#include "viewmodels/VarStatus.h"
 #include "viewmodels/VarViewer.h"
 
 #include <QJSEngine>
@@ -88,6 +89,18 @@ public:
     static Tarnix::Viewer::ExpressionStatus* create(QQmlEngine*, QJSEngine*)
     {
         return CppOwned(Tarnix::Viewer::ExpressionStatus::Instance());
+    }
+};
+
+struct VarStatusForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::VarStatus)
+    QML_NAMED_ELEMENT(VarStatus)
+    QML_SINGLETON
+public:
+    static Tarnix::Viewer::VarStatus* create(QQmlEngine*, QJSEngine*)
+    {
+        return CppOwned(Tarnix::Viewer::VarStatus::Instance());
     }
 };
 

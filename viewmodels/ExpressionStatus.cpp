@@ -12,6 +12,7 @@ const PropertyChangedArgs kReason{"Reason"};
 const PropertyChangedArgs kAt{"At"};
 const PropertyChangedArgs kMarkFrom{"MarkFrom"};
 const PropertyChangedArgs kMarkTo{"MarkTo"};
+const PropertyChangedArgs kShowsMessage{"ShowsMessage"};
 
 bool IsBlank(const QString& text) {
     for (QChar c : text)
@@ -26,6 +27,11 @@ ExpressionStatus& ExpressionStatus::Instance() {
 }
 
 void ExpressionStatus::Update(const QString& text, const CalcHelper::ExpNumber& r, const CalcHelper::ScanStop& stop) {
+    const bool showsMessage = r.HasMessage() && &r != &CalcHelper::ExpNumber::Empty && r.Message()[0] != u'\0';
+    if (showsMessage != _showsMessage) {
+        _showsMessage = showsMessage;
+        RaisePropertyChanged(kShowsMessage);
+    }
     // A value, or a box not yet typed into: nothing to say.
     if (!r.HasMessage() || IsBlank(text)) {
         Set(false, QString(), -1, -1, -1);

@@ -20,6 +20,8 @@ class ExpressionStatus : public ViewModelBase {
     Q_PROPERTY(int At READ At NOTIFY AtChanged FINAL)
     Q_PROPERTY(int MarkFrom READ MarkFrom NOTIFY MarkFromChanged FINAL)
     Q_PROPERTY(int MarkTo READ MarkTo NOTIFY MarkToChanged FINAL)
+    // The results show a message ("undefined"), not the empty texts of an invalid expression.
+    Q_PROPERTY(bool ShowsMessage READ ShowsMessage NOTIFY ShowsMessageChanged FINAL)
 
 public:
     static ExpressionStatus& Instance();
@@ -29,6 +31,7 @@ public:
     int At() const { return _at; }
     int MarkFrom() const { return _markFrom; }
     int MarkTo() const { return _markTo; }
+    bool ShowsMessage() const { return _showsMessage; }
 
     // `r` is what Calc(text) has just returned, `stop` its LastStop.
     void Update(const QString& text, const Tarnix::CalcHelper::ExpNumber& r, const Tarnix::CalcHelper::ScanStop& stop);
@@ -39,6 +42,7 @@ signals:
     void AtChanged();
     void MarkFromChanged();
     void MarkToChanged();
+    void ShowsMessageChanged();
 
 private:
     ExpressionStatus() = default;
@@ -49,6 +53,7 @@ private:
     int _at = -1;
     int _markFrom = -1;
     int _markTo = -1;
+    bool _showsMessage = false;
 };
 
 } // namespace Tarnix::Viewer

@@ -220,7 +220,7 @@ Item {
             // The digits are not grouped, but lines break where groups of the radix would meet.
             wrapMode: row.modelData.group > 0 ? TextEdit.Wrap : TextEdit.WrapAnywhere
             font: valueMetrics.font
-            color: Theme.palette.text
+            color: ExpressionStatus.ShowsMessage ? Theme.message : Theme.palette.text
             selectionColor: Theme.palette.highlight
             selectedTextColor: Theme.palette.highlightedText
             activeFocusOnTab: true

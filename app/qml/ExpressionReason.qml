@@ -16,7 +16,7 @@ Label {
     text: placed ? qsTr("At %1: %2").arg(ExpressionStatus.At + 1).arg(ExpressionStatus.Reason)
                  : ExpressionStatus.Reason
     color: Theme.message
-    font.pixelSize: Theme.fontSize - 1
+    font.pixelSize: Theme.reasonFontSize
     wrapMode: Text.Wrap
     Accessible.role: Accessible.StaticText
     Accessible.name: text

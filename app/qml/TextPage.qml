@@ -223,7 +223,7 @@ Item {
             visible: side.reason.length > 0
             text: side.reason
             color: Theme.message
-            font.pixelSize: Theme.fontSize - 1
+            font.pixelSize: Theme.reasonFontSize
             wrapMode: Text.Wrap
         }
         Rectangle {

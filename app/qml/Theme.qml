@@ -21,7 +21,10 @@ QtObject {
 
     readonly property color selection: dark ? Qt.rgba(0.30, 0.55, 0.95, 0.30) : Qt.rgba(0.15, 0.40, 0.85, 0.14)
     readonly property color selectionBorder: dark ? "#6fa0f0" : "#2a66c8"
+    // Every message in place of a value ("undefined", "invalid") and every reason of a failure or a
+    // refusal is drawn in this colour, wherever it appears; reasons in reasonFontSize.
     readonly property color message: dark ? "#ff8a80" : "#b3261e"
+    readonly property int reasonFontSize: fontSize - 1
     readonly property color subtle: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
     readonly property color frame: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.22)
     readonly property color bitOn: dark ? "#3d6fd6" : "#2a66c8"

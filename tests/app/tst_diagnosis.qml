@@ -73,6 +73,10 @@ AppTestCase {
         const reason = control("ExpressionReason", page)
         compare(reason.text, "division by zero: 6 / 0")
         compare(ExpressionStatus.MarkFrom, -1)
+        // A message looks the same in the results as in a box.
+        const hex = control("ResultHEX", page)
+        compare(hex.text, "undefined")
+        verify(Qt.colorEqual(hex.color, Theme.message))
         field.text = "1<<70"
         compare(reason.text, "shift count 70 out of range for 64 bits (0 to 63)")
     }
@@ -117,6 +121,7 @@ AppTestCase {
         MainPage.Button_Input_Div_Click()
         compare(text(2), "undefined")
         compare(status(2).reason, "division by zero in nb3 \u00F7 nb4")
+        verify(Qt.colorEqual(control("NumberBlock", boxControl(2)).color, Theme.message))
         verify(boxControl(2).Accessible.description.startsWith("division by zero in nb3"))
         keyClick(Qt.Key_Escape)
         compare(status(2).reason, "")
@@ -178,5 +183,39 @@ AppTestCase {
         compare(control("ReasonText", page).visible, false)
         compare(EncodingStatus.TextMarks, [])
         textBox.text = ""
+    }
+
+    function test_the_variables_button_says_why_it_is_disabled() {
+        showPage(4)
+        const page = window.pivot.itemAt(4).item
+        const name = control("TextboxVarName", page)
+        const value = control("TextboxVarValue", page)
+        const reason = control("VarReason", page)
+        verify(!reason.visible, "nothing typed, nothing said")
+        const cases = [
+            ["", "1+", "Add is disabled: no name; the value is not an expression, at 3: missing operand after +"],
+            ["a", "", "Add is disabled: no value"],
+            ["a b", "5", "Add is disabled: the name has a space inside"],
+            ["a", "$nope*2", "Add is disabled: the value is not an expression, at 2: no variable $nope"],
+            ["a", "1/0", "Add is disabled: the value gives undefined, division by zero: 1 / 0"],
+        ]
+        for (const [n, v, said] of cases) {
+            name.text = n
+            value.text = v
+            verify(!control("ButtonVars", page).enabled, n + " = " + v)
+            tryCompare(reason, "visible", true)
+            compare(reason.text, said)
+            compare(control("ButtonVars", page).Accessible.description, said.slice("Add is disabled: ".length))
+        }
+        value.text = "$nope*2"
+        compare(VarStatus.ValueMarkFrom, 0)
+        compare(VarStatus.ValueMarkTo, 5)
+        name.text = "a"
+        value.text = "5"
+        verify(control("ButtonVars", page).enabled)
+        verify(!reason.visible)
+        compare(VarStatus.ValueMarkFrom, -1)
+        name.text = ""
+        value.text = ""
     }
 }
