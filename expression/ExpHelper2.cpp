@@ -26,8 +26,14 @@ namespace {
 
 using namespace CalcOperators;
 
-// Where and why the last evaluation failed; written on failure paths only.
+// Where and why the last evaluation failed; written on failure paths only, out of line, so that the
+// scanner's own code stays as it is.
 ScanStop s_stop;
+
+[[gnu::cold, gnu::noinline]] void RecordStop(StopKind kind, int state, int numType, int radix, std::size_t at,
+                                             std::size_t from) {
+    s_stop = {kind, state, numType, radix, at, from};
+}
 
 // ---- Reused storage ----
 
@@ -360,7 +366,7 @@ bool TryAddNumberToQueue(ParseContent& c, int radix) {
     else if (c.numType == 1) r = UnionNumber::TryParse2(literal, radix, value, 0x00000000FFFFFFFFu, 8);
     else r = UnionNumber::TryParse2(literal, radix, value, 0xFFFFFFFFFFFFFFFFu, 16);
     if (r < 1) {
-        s_stop = {StopKind::Literal, c.state, c.numType, radix, c.i, c.start};
+        RecordStop(StopKind::Literal, c.state, c.numType, radix, c.i, c.start);
         c.state = -1;
         return false;
     }
@@ -384,7 +390,7 @@ void TryPastDec(ParseContent& c) {
         value = UnionNumber::From(d);
     }
     if (n == 0) {
-        s_stop = {StopKind::Literal, c.state, c.numType, 10, c.start, c.start};
+        RecordStop(StopKind::Literal, c.state, c.numType, 10, c.start, c.start);
         c.state = -1;
         return;
     }
@@ -456,7 +462,7 @@ std::size_t CloseRun(const ParseContent& c, std::size_t i) {
 }
 
 bool Error(ParseContent& c) {
-    s_stop = {StopKind::Character, c.state, c.numType, 0, c.i, c.i};
+    RecordStop(StopKind::Character, c.state, c.numType, 0, c.i, c.i);
     c.state = -1;
     return false;
 }
@@ -504,7 +510,7 @@ std::size_t ReadLiteral(ParseContent& c, std::size_t start, std::size_t from, bo
         c.state = 9;
     } else if (plain && digits >= 1 && !hex && digits <= IntegerLiteral::Limits::kDecimalDigits) {
         if (decimal > c.limits.decimalMax) {
-            s_stop = {StopKind::Literal, 4, 0, 10, k, start};
+            RecordStop(StopKind::Literal, 4, 0, 10, k, start);
             c.state = -1; // out of the range of the type
         } else {
             Emit(UnionNumber(decimal));
@@ -1367,7 +1373,7 @@ const ExpNumber& CalcCore(ParseContent& c) {
         Emit(UnionNumber::Zero);
         break;
     default: // an incomplete token, or an error
-        if (c.state >= 0) s_stop = {StopKind::Incomplete, c.state, c.numType, 0, c.length, c.length};
+        if (c.state >= 0) RecordStop(StopKind::Incomplete, c.state, c.numType, 0, c.length, c.length);
         return ExpNumber::Empty;
     }
 
@@ -1375,7 +1381,7 @@ const ExpNumber& CalcCore(ParseContent& c) {
         const TokenId top = s_stack.back();
         s_stack.pop();
         if (top == kLeftBracket) { // an unclosed "("
-            s_stop = {StopKind::Unclosed, c.state, c.numType, 0, c.length, c.length};
+            RecordStop(StopKind::Unclosed, c.state, c.numType, 0, c.length, c.length);
             return ExpNumber::Empty;
         }
         s_queue.Operator(kTokens[top]);

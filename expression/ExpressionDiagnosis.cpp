@@ -3,6 +3,7 @@
 // can only be given where the engine itself failed.
 #include "expression/ExpressionDiagnosis.h"
 
+#include "core/TypeText.h"
 #include "expression/CalcOperators.h"
 #include "expression/ExpHelper2.h"
 #include "expression/ExpressionHooks.h"
@@ -137,15 +138,7 @@ Text TokenName(const ICalcToken* t) {
 int Bits() { return ExpNumber::CProvider().MaxShift() + 1; }
 
 // The range of the expression number type, "-128 to 127".
-Text RangeText() {
-    const int bits = Bits();
-    if (ExpNumber::Signed()) {
-        const std::int64_t max = static_cast<std::int64_t>((std::uint64_t{1} << (bits - 1)) - 1);
-        return Widen(std::to_string(-max - 1)) + u" to " + Widen(std::to_string(max));
-    }
-    const std::uint64_t max = bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1;
-    return u"0 to " + Widen(std::to_string(max));
-}
+Text RangeText() { return CalcHelper::RangeText(Bits(), ExpNumber::Signed()); }
 
 // A value at the expression type's width and signedness, in decimal.
 Text ValueText(std::uint64_t v) {
@@ -306,10 +299,7 @@ bool IsBlank(std::u16string_view text) {
 
 } // namespace
 
-std::u16string ExpressionTypeName() {
-    const int bits = Bits();
-    return (ExpNumber::Signed() ? u"Int" : u"UInt") + Widen(std::to_string(bits));
-}
+std::u16string ExpressionTypeName() { return TypeName(Bits(), ExpNumber::Signed()); }
 
 ExpressionDiagnosis Diagnose(std::u16string_view text, const ExpNumber& result, const ScanStop& stop) {
     ExpressionDiagnosis d;
@@ -318,7 +308,9 @@ ExpressionDiagnosis Diagnose(std::u16string_view text, const ExpNumber& result, 
     d.hasPosition = true;
     d.at = text.size();
     d.markFrom = d.markTo = text.size();
-    switch (stop.kind) {
+    // A stop of another text (not the one Calc has just read) is taken as its end.
+    const StopKind kind = (stop.kind == StopKind::Character && stop.at >= text.size()) ? StopKind::Incomplete : stop.kind;
+    switch (kind) {
     case StopKind::Character: {
         d.at = stop.at;
         d.markFrom = stop.at;
