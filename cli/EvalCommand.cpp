@@ -392,7 +392,9 @@ private:
     static std::size_t CharacterIndex(std::u16string_view text, std::size_t at) {
         std::size_t n = 0;
         for (std::size_t k = 0; k < at && k < text.size(); ++k)
-            if (!(text[k] >= 0xDC00 && text[k] <= 0xDFFF && k > 0 && text[k - 1] >= 0xD800 && text[k - 1] <= 0xDBFF)) ++n;
+            if (!(text[k] >= 0xDC00 && text[k] <= 0xDFFF && k > 0 && text[k - 1] >= 0xD800 &&
+                  text[k - 1] <= 0xDBFF))
+                ++n;
         return n;
     }
 
@@ -466,8 +468,10 @@ private:
         }
         if (r.HasMessage()) {
             _out.Put(", \"error\": {\"at\": ");
-            if (_diagnosis.hasPosition) _out.Put(std::to_string(CharacterIndex(expr, _diagnosis.at)));
-            else _out.Put("null");
+            if (_diagnosis.hasPosition)
+                _out.Put(std::to_string(CharacterIndex(expr, _diagnosis.at)));
+            else
+                _out.Put("null");
             _out.Put(", \"reason\": ");
             PutJsonString(_out, _diagnosis.reason);
             _out.Put("}");

@@ -6,7 +6,9 @@
 
 namespace Tarnix::CalcHelper {
 
-inline std::u16string WidenAscii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+inline std::u16string WidenAscii(const std::string& s) {
+    return std::u16string(s.begin(), s.end());
+}
 
 // "Int8" .. "UInt64" for a width of 8 to 64 bits.
 inline std::u16string TypeName(int bits, bool isSigned) {

@@ -272,7 +272,8 @@ namespace {
 
 } // namespace
 
-std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint8_t> buffer, ByteStringFault* fault) {
+std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint8_t> buffer,
+                                    ByteStringFault* fault) {
     if (buffer.size() < (str.size() + 1) / 2) return 0;
     std::uint8_t* const out = buffer.data();
     std::size_t count = 0;
@@ -332,7 +333,8 @@ std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint
                 out[count] = static_cast<std::uint8_t>(cls << 4);
                 state = ReadState::AfterHighDigit;
             } else {
-                return Stop(fault, ByteStringFault::Kind::NotADigit, p - str.data()); // separators were skipped above
+                return Stop(fault, ByteStringFault::Kind::NotADigit,
+                            p - str.data()); // separators were skipped above
             }
             break;
         case ReadState::AfterZero:
@@ -342,20 +344,26 @@ std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint
             } else if (c == u'x' || c == u'X') {
                 state = ReadState::AfterPrefix;
             } else {
-                return Stop(fault, cls == kSeparator ? ByteStringFault::Kind::ByteCut : ByteStringFault::Kind::NotADigit,
+                return Stop(fault,
+                            cls == kSeparator ? ByteStringFault::Kind::ByteCut
+                                              : ByteStringFault::Kind::NotADigit,
                             p - str.data());
             }
             break;
         case ReadState::AfterPrefix:
             if (cls < 0)
-                return Stop(fault, cls == kSeparator ? ByteStringFault::Kind::PrefixCut : ByteStringFault::Kind::NotADigit,
+                return Stop(fault,
+                            cls == kSeparator ? ByteStringFault::Kind::PrefixCut
+                                              : ByteStringFault::Kind::NotADigit,
                             p - str.data());
             out[count] = static_cast<std::uint8_t>(cls << 4);
             state = ReadState::AfterHighDigit;
             break;
         case ReadState::AfterHighDigit:
             if (cls < 0)
-                return Stop(fault, cls == kSeparator ? ByteStringFault::Kind::ByteCut : ByteStringFault::Kind::NotADigit,
+                return Stop(fault,
+                            cls == kSeparator ? ByteStringFault::Kind::ByteCut
+                                              : ByteStringFault::Kind::NotADigit,
                             p - str.data());
             out[count++] |= static_cast<std::uint8_t>(cls);
             state = ReadState::BetweenBytes;
@@ -373,13 +381,15 @@ ByteStringFault Utils::FindByteStringFault(std::u16string_view str) {
     return fault;
 }
 
-std::vector<std::size_t> Utils::UnrepresentedPositions(const Encoding& e, std::u16string_view s, std::size_t most) {
+std::vector<std::size_t> Utils::UnrepresentedPositions(const Encoding& e, std::u16string_view s,
+                                                       std::size_t most) {
     std::vector<std::size_t> positions;
     CodePageConverter* converter = CodePageConverter::For(e);
     if (converter == nullptr) return positions;
     std::vector<char> out;
     for (std::size_t i = 0; i < s.size() && positions.size() < most;) {
-        const bool pair = i + 1 < s.size() && s[i] >= 0xD800 && s[i] <= 0xDBFF && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF;
+        const bool pair =
+            i + 1 < s.size() && s[i] >= 0xD800 && s[i] <= 0xDBFF && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF;
         const std::size_t n = pair ? 2 : 1;
         std::size_t replaced = 0;
         converter->Encode(s.substr(i, n), out, &replaced);

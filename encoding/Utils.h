@@ -93,7 +93,8 @@ public:
 
     // The positions of the characters of `s` that `e` cannot represent, in order, at most `most` of
     // them; a surrogate pair is one character, at the position of its first unit.
-    static std::vector<std::size_t> UnrepresentedPositions(const Encoding& e, std::u16string_view s, std::size_t most);
+    static std::vector<std::size_t> UnrepresentedPositions(const Encoding& e, std::u16string_view s,
+                                                           std::size_t most);
 
     // The digit table built by CreateLookup32Unsafe, once, before any use.
     static constexpr std::array<std::uint32_t, 256> s_lookup32Unsafe = CreateLookup32Unsafe();

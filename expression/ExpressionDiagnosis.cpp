@@ -18,19 +18,28 @@ namespace {
 using namespace CalcOperators;
 using Text = std::u16string;
 
-Text Widen(const std::string& s) { return Text(s.begin(), s.end()); }
+Text Widen(const std::string& s) {
+    return Text(s.begin(), s.end());
+}
 
-constexpr bool IsLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-constexpr char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+constexpr bool IsLetter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+constexpr bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+constexpr char16_t Lower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+}
 constexpr bool IsOperatorChar(char16_t c) {
-    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'%' || c == u'&' || c == u'|' || c == u'^' ||
-           c == u'<' || c == u'>' || c == u'~';
+    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'%' || c == u'&' || c == u'|' ||
+           c == u'^' || c == u'<' || c == u'>' || c == u'~';
 }
 
 Text Lowered(std::u16string_view s) {
     Text r(s);
-    for (char16_t& c : r) c = Lower(c);
+    for (char16_t& c : r)
+        c = Lower(c);
     return r;
 }
 
@@ -39,7 +48,8 @@ Text Shown(char16_t c) {
     if (c > u' ' && c != 0x7F) return Text(1, c);
     static constexpr char kHex[] = "0123456789ABCDEF";
     Text r = u"U+";
-    for (int shift = 12; shift >= 0; shift -= 4) r += static_cast<char16_t>(kHex[(c >> shift) & 15]);
+    for (int shift = 12; shift >= 0; shift -= 4)
+        r += static_cast<char16_t>(kHex[(c >> shift) & 15]);
     return r;
 }
 
@@ -50,14 +60,17 @@ struct Word {
 };
 Word WordAround(std::u16string_view text, std::size_t at) {
     std::size_t from = at < text.size() ? at : text.size();
-    while (from > 0 && IsLetter(text[from - 1])) --from;
+    while (from > 0 && IsLetter(text[from - 1]))
+        --from;
     std::size_t to = from;
-    while (to < text.size() && (IsLetter(text[to]) || (to > from && IsDigit(text[to])))) ++to;
+    while (to < text.size() && (IsLetter(text[to]) || (to > from && IsDigit(text[to]))))
+        ++to;
     return {from, to};
 }
 
 std::size_t SkipSpaces(std::u16string_view text, std::size_t k) {
-    while (k < text.size() && text[k] == u' ') ++k;
+    while (k < text.size() && text[k] == u' ')
+        ++k;
     return k;
 }
 
@@ -65,12 +78,14 @@ std::size_t SkipSpaces(std::u16string_view text, std::size_t k) {
 // bracket or the floating mode's mark; empty when only spaces come before.
 Text TokenBefore(std::u16string_view text, std::size_t at) {
     std::size_t k = at < text.size() ? at : text.size();
-    while (k > 0 && text[k - 1] == u' ') --k;
+    while (k > 0 && text[k - 1] == u' ')
+        --k;
     if (k == 0) return {};
     const char16_t c = text[k - 1];
     if (c == u'<' || c == u'>') {
         std::size_t from = k - 1;
-        while (from > 0 && text[from - 1] == c && k - from < 3) --from;
+        while (from > 0 && text[from - 1] == c && k - from < 3)
+            --from;
         return Text(text.substr(from, k - from));
     }
     if (c == u'\'' && k >= 2 && text[k - 2] == u'\'') return u"''";
@@ -82,10 +97,10 @@ struct Name {
     bool function;
 };
 constexpr Name kFloatNames[] = {
-    {u"sin", true},  {u"cos", true},  {u"tan", true},   {u"sinh", true}, {u"cosh", true}, {u"tanh", true},
-    {u"asin", true}, {u"acos", true}, {u"atan", true},  {u"sqrt", true}, {u"exp", true},  {u"in", true},
-    {u"lg", true},   {u"lb", true},   {u"ld", true},    {u"cif", true},  {u"cuf", true},  {u"pow", true},
-    {u"log", true},  {u"e", false},   {u"pi", false},   {u"inf", false}, {u"nan", false},
+    {u"sin", true},  {u"cos", true},  {u"tan", true},  {u"sinh", true}, {u"cosh", true}, {u"tanh", true},
+    {u"asin", true}, {u"acos", true}, {u"atan", true}, {u"sqrt", true}, {u"exp", true},  {u"in", true},
+    {u"lg", true},   {u"lb", true},   {u"ld", true},   {u"cif", true},  {u"cuf", true},  {u"pow", true},
+    {u"log", true},  {u"e", false},   {u"pi", false},  {u"inf", false}, {u"nan", false},
 };
 
 const Name* FloatName(std::u16string_view lowered) {
@@ -118,32 +133,43 @@ Text TokenName(const ICalcToken* t) {
         const char16_t* name;
     };
     static const Entry kNames[] = {
-        {&OperatorAdd::Default(), u"+"},     {&OperatorSub::Default(), u"-"},    {&OperatorMul::Default(), u"*"},
-        {&OperatorDiv::Default(), u"/"},     {&OperatorMod::Default(), u"%"},    {&OperatorAnd::Default(), u"&"},
-        {&OperatorOr::Default(), u"|"},      {&OperatorXor::Default(), u"^"},    {&OperatorShl::Default(), u"<<"},
-        {&OperatorSar::Default(), u">>"},    {&OperatorShr::Default(), u">>>"},  {&OperatorRol::Default(), u"<"},
-        {&OperatorRor::Default(), u">"},     {&OperatorNeg::Default(), u"-"},    {&OperatorNot::Default(), u"~"},
-        {&OperatorPow::Default(), u"pow"},   {&OperatorLog::Default(), u"log"},  {&OperatorSin::Default(), u"sin"},
-        {&OperatorCos::Default(), u"cos"},   {&OperatorTan::Default(), u"tan"},  {&OperatorSinh::Default(), u"sinh"},
-        {&OperatorCosh::Default(), u"cosh"}, {&OperatorTanh::Default(), u"tanh"}, {&OperatorAsin::Default(), u"asin"},
-        {&OperatorAcos::Default(), u"acos"}, {&OperatorAtan::Default(), u"atan"}, {&OperatorSqrt::Default(), u"sqrt"},
-        {&OperatorExp::Default(), u"exp"},   {&OperatorIn::Default(), u"in"},    {&OperatorLg::Default(), u"lg"},
-        {&OperatorLb::Default(), u"lb"},     {&OperatorDec::Default(), u"cif"},  {&OperatorDecU::Default(), u"cuf"},
+        {&OperatorAdd::Default(), u"+"},     {&OperatorSub::Default(), u"-"},
+        {&OperatorMul::Default(), u"*"},     {&OperatorDiv::Default(), u"/"},
+        {&OperatorMod::Default(), u"%"},     {&OperatorAnd::Default(), u"&"},
+        {&OperatorOr::Default(), u"|"},      {&OperatorXor::Default(), u"^"},
+        {&OperatorShl::Default(), u"<<"},    {&OperatorSar::Default(), u">>"},
+        {&OperatorShr::Default(), u">>>"},   {&OperatorRol::Default(), u"<"},
+        {&OperatorRor::Default(), u">"},     {&OperatorNeg::Default(), u"-"},
+        {&OperatorNot::Default(), u"~"},     {&OperatorPow::Default(), u"pow"},
+        {&OperatorLog::Default(), u"log"},   {&OperatorSin::Default(), u"sin"},
+        {&OperatorCos::Default(), u"cos"},   {&OperatorTan::Default(), u"tan"},
+        {&OperatorSinh::Default(), u"sinh"}, {&OperatorCosh::Default(), u"cosh"},
+        {&OperatorTanh::Default(), u"tanh"}, {&OperatorAsin::Default(), u"asin"},
+        {&OperatorAcos::Default(), u"acos"}, {&OperatorAtan::Default(), u"atan"},
+        {&OperatorSqrt::Default(), u"sqrt"}, {&OperatorExp::Default(), u"exp"},
+        {&OperatorIn::Default(), u"in"},     {&OperatorLg::Default(), u"lg"},
+        {&OperatorLb::Default(), u"lb"},     {&OperatorDec::Default(), u"cif"},
+        {&OperatorDecU::Default(), u"cuf"},
     };
     for (const Entry& e : kNames)
         if (e.token == t) return e.name;
     return u"an operator";
 }
 
-int Bits() { return ExpNumber::CProvider().MaxShift() + 1; }
+int Bits() {
+    return ExpNumber::CProvider().MaxShift() + 1;
+}
 
 // The range of the expression number type, "-128 to 127".
-Text RangeText() { return CalcHelper::RangeText(Bits(), ExpNumber::Signed()); }
+Text RangeText() {
+    return CalcHelper::RangeText(Bits(), ExpNumber::Signed());
+}
 
 // A value at the expression type's width and signedness, in decimal.
 Text ValueText(std::uint64_t v) {
     const UnionNumber u(v);
-    return ExpNumber::Signed() ? ExpNumber::CProvider().ToIntString(u) : ExpNumber::CProvider().ToUIntString(u);
+    return ExpNumber::Signed() ? ExpNumber::CProvider().ToIntString(u)
+                               : ExpNumber::CProvider().ToUIntString(u);
 }
 
 // A literal that its parser refused.
@@ -151,7 +177,8 @@ Text LiteralReason(std::u16string_view text, const ScanStop& s) {
     const std::size_t to = s.at < text.size() ? s.at : text.size();
     const std::size_t from = s.from < to ? s.from : to;
     const Text literal(text.substr(from, to - from));
-    if (s.numType != 0 && s.radix == 10) return u"no number at " + Shown(from < text.size() ? text[from] : u' ');
+    if (s.numType != 0 && s.radix == 10)
+        return u"no number at " + Shown(from < text.size() ? text[from] : u' ');
     std::size_t digits = 0;
     for (char16_t c : literal) {
         const bool digit = s.radix == 16 ? (IsDigit(c) || (Lower(c) >= u'a' && Lower(c) <= u'f'))
@@ -168,9 +195,12 @@ Text LiteralReason(std::u16string_view text, const ScanStop& s) {
         }
     }
     digits -= prefixed;
-    const Text radixName = s.radix == 16 ? u"hexadecimal" : s.radix == 8 ? u"octal" : s.radix == 2 ? u"binary" : u"decimal";
+    const Text radixName = s.radix == 16  ? u"hexadecimal"
+                           : s.radix == 8 ? u"octal"
+                           : s.radix == 2 ? u"binary"
+                                          : u"decimal";
     if (digits == 0) return literal + u" has no " + radixName + u" digits";
-    const Text target = s.numType == 0 ? ExpressionTypeName()
+    const Text target = s.numType == 0   ? ExpressionTypeName()
                         : s.numType == 1 ? Text(u"a single float pattern (32 bits)")
                                          : Text(u"a double float pattern (64 bits)");
     if (s.radix == 10) return literal + u" does not fit " + target + u" (" + RangeText() + u")";
@@ -190,9 +220,11 @@ Text CharacterReason(std::u16string_view text, const ScanStop& s) {
     case 12:
     case 40: { // an operand is expected
         if (IsLetter(c)) return NameReason(text, WordAround(text, at), s.numType);
-        if (c == u'-' && !floating) return u"a minus sign needs a signed type (" + ExpressionTypeName() + u" is unsigned)";
+        if (c == u'-' && !floating)
+            return u"a minus sign needs a signed type (" + ExpressionTypeName() + u" is unsigned)";
         if (c == u'\'' || c == u'"') return u"' and '' choose floating mode only as the first character";
-        if (c == u'.' && !floating) return u"no decimal point in integer mode (start the text with ' or '' for floating mode)";
+        if (c == u'.' && !floating)
+            return u"no decimal point in integer mode (start the text with ' or '' for floating mode)";
         if (c == u'~' && floating) return u"no operator ~ in floating mode";
         const Text before = TokenBefore(text, at);
         if (c == u')' && before == u"(") return u"empty brackets";
@@ -208,10 +240,12 @@ Text CharacterReason(std::u16string_view text, const ScanStop& s) {
         if (floating && (c == u'&' || c == u'|' || c == u'^' || c == u'<' || c == u'>' || c == u'~'))
             return Text(u"no operator ") + c + u" in floating mode";
         if (c == u',') return floating ? u"comma outside a function call" : u"comma outside a number";
-        if (c == u'.' && !floating) return u"no decimal point in integer mode (start the text with ' or '' for floating mode)";
+        if (c == u'.' && !floating)
+            return u"no decimal point in integer mode (start the text with ' or '' for floating mode)";
         if (c == u'\'' || c == u'"') return u"' and '' choose floating mode only as the first character";
         if (c == u'~') return u"missing operator before ~";
-        if (floating && IsLetter(c) && Lower(c) <= u'f' && Lower(c) >= u'a' && at > 0 && IsDigit(text[at - 1]))
+        if (floating && IsLetter(c) && Lower(c) <= u'f' && Lower(c) >= u'a' && at > 0 &&
+            IsDigit(text[at - 1]))
             return u"missing operator before " + Shown(c) + u" (a bit pattern needs 0x, # or @)";
         if (IsLetter(c) || IsDigit(c) || c == u'$' || c == u'#' || c == u'@' || c == u'.' || c == u'"')
             return u"missing operator before " + Shown(c);
@@ -223,7 +257,8 @@ Text CharacterReason(std::u16string_view text, const ScanStop& s) {
         const Word w = WordAround(text, at > 0 ? at - 1 : 0);
         const std::size_t end = at > w.to ? w.to : at;
         std::size_t nameTo = end;
-        while (nameTo > w.from && text[nameTo - 1] == u' ') --nameTo;
+        while (nameTo > w.from && text[nameTo - 1] == u' ')
+            --nameTo;
         const Text name = Lowered(text.substr(w.from, nameTo - w.from));
         if (IsLetter(c) && c != u' ') {
             const Word whole = WordAround(text, at);
@@ -265,7 +300,8 @@ Text IncompleteReason(std::u16string_view text, const ScanStop& s) {
     case 23:
     case 27: {
         std::size_t k = text.size();
-        while (k > 0 && text[k - 1] == u' ') --k;
+        while (k > 0 && text[k - 1] == u' ')
+            --k;
         const Word w = WordAround(text, k > 0 ? k - 1 : 0);
         return Lowered(text.substr(w.from, w.to - w.from)) + u" needs ( and its argument";
     }
@@ -299,7 +335,9 @@ bool IsBlank(std::u16string_view text) {
 
 } // namespace
 
-std::u16string ExpressionTypeName() { return TypeName(Bits(), ExpNumber::Signed()); }
+std::u16string ExpressionTypeName() {
+    return TypeName(Bits(), ExpNumber::Signed());
+}
 
 ExpressionDiagnosis Diagnose(std::u16string_view text, const ExpNumber& result, const ScanStop& stop) {
     ExpressionDiagnosis d;
@@ -309,7 +347,8 @@ ExpressionDiagnosis Diagnose(std::u16string_view text, const ExpNumber& result, 
     d.at = text.size();
     d.markFrom = d.markTo = text.size();
     // A stop of another text (not the one Calc has just read) is taken as its end.
-    const StopKind kind = (stop.kind == StopKind::Character && stop.at >= text.size()) ? StopKind::Incomplete : stop.kind;
+    const StopKind kind =
+        (stop.kind == StopKind::Character && stop.at >= text.size()) ? StopKind::Incomplete : stop.kind;
     switch (kind) {
     case StopKind::Character: {
         d.at = stop.at;
@@ -339,29 +378,37 @@ ExpressionDiagnosis Diagnose(std::u16string_view text, const ExpNumber& result, 
     case StopKind::Incomplete: d.reason = IncompleteReason(text, stop); break;
     case StopKind::Unclosed: d.reason = u"unclosed bracket"; break;
     case StopKind::Operands:
-        if (stop.token != nullptr && stop.token->TType() == TokenType::Function && stop.token->OperandCount() == 2)
+        if (stop.token != nullptr && stop.token->TType() == TokenType::Function &&
+            stop.token->OperandCount() == 2)
             d.reason = TokenName(stop.token) + u" takes two arguments: " + TokenName(stop.token) + u"(x,y)";
         else
             d.reason = u"missing operand for " + TokenName(stop.token);
         break;
     case StopKind::Values:
-        if (IsBlank(text)) d.reason = u"empty expression";
+        if (IsBlank(text))
+            d.reason = u"empty expression";
         else if (stop.numType != 0 && text.find(u',') != std::u16string_view::npos)
             d.reason = u"too many arguments, or a comma outside a function call";
-        else d.reason = u"more values than operators";
+        else
+            d.reason = u"more values than operators";
         break;
     case StopKind::Message: {
         d.hasPosition = false;
         const ICalcToken* t = stop.token;
-        if (t == &OperatorDiv::Default()) d.reason = u"division by zero: " + ValueText(stop.x) + u" / 0";
-        else if (t == &OperatorMod::Default()) d.reason = u"remainder by zero: " + ValueText(stop.x) + u" % 0";
+        if (t == &OperatorDiv::Default())
+            d.reason = u"division by zero: " + ValueText(stop.x) + u" / 0";
+        else if (t == &OperatorMod::Default())
+            d.reason = u"remainder by zero: " + ValueText(stop.x) + u" % 0";
         else if (t == &OperatorRol::Default() || t == &OperatorRor::Default())
-            d.reason = u"rotation count " + ValueText(stop.y) + u" out of range for " + Widen(std::to_string(Bits())) +
-                       u" bits (0 to " + Widen(std::to_string(Bits() - 1)) + u")";
+            d.reason = u"rotation count " + ValueText(stop.y) + u" out of range for " +
+                       Widen(std::to_string(Bits())) + u" bits (0 to " + Widen(std::to_string(Bits() - 1)) +
+                       u")";
         else if (t == &OperatorShl::Default() || t == &OperatorShr::Default() || t == &OperatorSar::Default())
-            d.reason = u"shift count " + ValueText(stop.y) + u" out of range for " + Widen(std::to_string(Bits())) +
-                       u" bits (0 to " + Widen(std::to_string(Bits() - 1)) + u")";
-        else d.reason = Text(result.Message()) + u" from " + TokenName(t);
+            d.reason = u"shift count " + ValueText(stop.y) + u" out of range for " +
+                       Widen(std::to_string(Bits())) + u" bits (0 to " + Widen(std::to_string(Bits() - 1)) +
+                       u")";
+        else
+            d.reason = Text(result.Message()) + u" from " + TokenName(t);
         break;
     }
     case StopKind::None: // a message left by a one-operand function

@@ -17,7 +17,7 @@ struct ExpressionDiagnosis {
     std::size_t at = 0;       // where reading stopped, in UTF-16 units from 0 (the text's length at its end)
     std::size_t markFrom = 0; // the characters to mark: [markFrom, markTo), empty at the text's end
     std::size_t markTo = 0;
-    std::u16string reason;    // for example "missing operand after +"
+    std::u16string reason; // for example "missing operand after +"
 };
 
 // The diagnosis of `result`, which Calc(text) has just returned with `stop` as its LastStop. Call it

@@ -21,11 +21,11 @@ enum class StopKind : std::uint8_t {
 
 struct ScanStop {
     StopKind kind = StopKind::None;
-    int state = 0;         // the scanner state that refused, or the last one
-    int numType = 0;       // 0 integer, 1 single precision, 2 double precision
-    int radix = 0;         // of a refused literal
-    std::size_t at = 0;    // where reading stopped: the refused character, the literal's end, the text's end
-    std::size_t from = 0;  // where a refused literal begins
+    int state = 0;        // the scanner state that refused, or the last one
+    int numType = 0;      // 0 integer, 1 single precision, 2 double precision
+    int radix = 0;        // of a refused literal
+    std::size_t at = 0;   // where reading stopped: the refused character, the literal's end, the text's end
+    std::size_t from = 0; // where a refused literal begins
     const ICalcToken* token = nullptr;
     std::uint64_t x = 0;
     std::uint64_t y = 0;

@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (firstMessage != nullptr) {
         const ExpressionDiagnosis d = Diagnose(text, first, ExpHelper2::LastStop());
         if (!d.failed || d.reason.empty()) std::abort();
-        if (d.hasPosition && (d.at > text.size() || d.markFrom > d.markTo || d.markTo > text.size())) std::abort();
+        if (d.hasPosition && (d.at > text.size() || d.markFrom > d.markTo || d.markTo > text.size()))
+            std::abort();
     }
 
     const ExpNumber& second = ExpHelper2::Calc(text);

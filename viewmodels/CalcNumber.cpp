@@ -101,7 +101,10 @@ void CalcNumber::ExplainRefusedDigit(int num) {
     static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
     if (num < 0 || num > 15) return;
     const QString digit = QString(QChar(kDigits[num]));
-    const char* radix = _fromBase == 16 ? "hexadecimal" : _fromBase == 8 ? "octal" : _fromBase == 2 ? "binary" : "decimal";
+    const char* radix = _fromBase == 16  ? "hexadecimal"
+                        : _fromBase == 8 ? "octal"
+                        : _fromBase == 2 ? "binary"
+                                         : "decimal";
     if (num >= _fromBase) {
         emit Refused(QStringLiteral("%1 is not a digit in %2").arg(digit, QLatin1String(radix)));
         return;
@@ -109,9 +112,11 @@ void CalcNumber::ExplainRefusedDigit(int num) {
     const int bits = CProvider().MaxShift() + 1;
     if (_fromBase == 10) {
         const ICalcProvider& p = CProvider();
-        const QString shown = ToQString(Signed() ? p.ToIntString(ValueBuffer()) : p.ToUIntString(ValueBuffer()));
+        const QString shown =
+            ToQString(Signed() ? p.ToIntString(ValueBuffer()) : p.ToUIntString(ValueBuffer()));
         emit Refused(QStringLiteral("%1 does not fit %2 (%3)")
-                         .arg(shown + digit, ToQString(TypeName(bits, Signed())), ToQString(RangeText(bits, Signed()))));
+                         .arg(shown + digit, ToQString(TypeName(bits, Signed())),
+                              ToQString(RangeText(bits, Signed()))));
         return;
     }
     emit Refused(QStringLiteral("another %1 digit does not fit %2 bits").arg(QLatin1String(radix)).arg(bits));
@@ -294,7 +299,8 @@ void CalcNumber::PasteCore(const QString& s) {
     } else {
         SetMessage(Messages::Invalid);
         SetMessageReason(s.isNull() ? QStringLiteral("the clipboard holds no text")
-                                    : ToQString(PasteFailureReason(View(s), _fromBase, CProvider().MaxShift() + 1, Signed())));
+                                    : ToQString(PasteFailureReason(View(s), _fromBase,
+                                                                   CProvider().MaxShift() + 1, Signed())));
         SetCanOperated(false);
     }
 }

@@ -28,7 +28,7 @@ class CalcNumber : public Tarnix::Viewer::ViewModelBase, public NumberService<Ca
     // Why the box shows its message ("division by zero in nb3 / nb4"); empty without a message.
     Q_PROPERTY(QString MessageReason READ MessageReason NOTIFY NumberStringChanged FINAL)
 
-public:
+  public:
     // A number owned by a number box (the box is also its QObject parent).
     explicit CalcNumber(Tarnix::NumberBox* parent);
     // A number without a box: it never touches the shortcut-key state.
@@ -105,7 +105,7 @@ signals:
     // A digit was not entered, for `reason`: the box shows the refusal for a moment.
     void Refused(const QString& reason);
 
-private:
+  private:
     void UpdateOperators(bool v);
 
     QString _messageReason;

@@ -267,7 +267,9 @@ void EncodingConViewer::UpdateStatus() {
     const Encoding* e = CurrentEncoding();
     // (Made only for a reason: a keystroke without one allocates nothing here.)
     auto name = [e] {
-        return e != nullptr ? QString::fromLatin1(e->WebName.data(), static_cast<qsizetype>(e->WebName.size())) : QString();
+        return e != nullptr
+                   ? QString::fromLatin1(e->WebName.data(), static_cast<qsizetype>(e->WebName.size()))
+                   : QString();
     };
     if (_strT.isEmpty() && !_strB.isEmpty()) {
         // No text from a byte string: where its reader stopped, if it did.
@@ -276,19 +278,30 @@ void EncodingConViewer::UpdateStatus() {
         if (f.kind != Kind::None) {
             bytesAt = static_cast<int>(f.at);
             const QChar c = _strB.at(bytesAt);
-            const QString shown = c.isSpace() || !c.isPrint() ? QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QChar(u'0')).toUpper()
-                                                              : QString(c);
-            bytesReason = f.kind == Kind::NotADigit ? QStringLiteral("At %1: %2 is not a hexadecimal digit").arg(bytesAt + 1).arg(shown)
-                          : f.kind == Kind::PrefixCut ? QStringLiteral("At %1: 0x needs the two digits of its byte").arg(bytesAt + 1)
-                                                      : QStringLiteral("At %1: a byte needs two digits").arg(bytesAt + 1);
+            const QString shown = c.isSpace() || !c.isPrint()
+                                      ? QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QChar(u'0')).toUpper()
+                                      : QString(c);
+            bytesReason =
+                f.kind == Kind::NotADigit
+                    ? QStringLiteral("At %1: %2 is not a hexadecimal digit").arg(bytesAt + 1).arg(shown)
+                : f.kind == Kind::PrefixCut
+                    ? QStringLiteral("At %1: 0x needs the two digits of its byte").arg(bytesAt + 1)
+                    : QStringLiteral("At %1: a byte needs two digits").arg(bytesAt + 1);
         }
     } else if (s_replaced > 0 && !s_lastEncoded) {
-        bytesReason = s_replaced == 1 ? QStringLiteral("1 byte sequence does not decode in %1 (shown as \uFFFD)").arg(name())
-                                      : QStringLiteral("%1 byte sequences do not decode in %2 (shown as \uFFFD)").arg(s_replaced).arg(name());
+        bytesReason =
+            s_replaced == 1
+                ? QStringLiteral("1 byte sequence does not decode in %1 (shown as \uFFFD)").arg(name())
+                : QStringLiteral("%1 byte sequences do not decode in %2 (shown as \uFFFD)")
+                      .arg(s_replaced)
+                      .arg(name());
     }
     if (s_replaced > 0 && s_lastEncoded && !_strT.isEmpty()) {
-        textReason = s_replaced == 1 ? QStringLiteral("1 character cannot be represented in %1 and became ?").arg(name())
-                                     : QStringLiteral("%1 characters cannot be represented in %2 and became ?").arg(s_replaced).arg(name());
+        textReason = s_replaced == 1
+                         ? QStringLiteral("1 character cannot be represented in %1 and became ?").arg(name())
+                         : QStringLiteral("%1 characters cannot be represented in %2 and became ?")
+                               .arg(s_replaced)
+                               .arg(name());
         if (e != nullptr && !_textSide.Large()) {
             for (std::size_t at : Utils::UnrepresentedPositions(*e, View(_strT), EncodingStatus::kMarkLimit))
                 marks << static_cast<int>(at);

@@ -14,7 +14,8 @@ EncodingStatus& EncodingStatus::Instance() {
     return *instance;
 }
 
-void EncodingStatus::Set(const QString& bytesReason, int bytesAt, const QString& textReason, const QList<int>& textMarks) {
+void EncodingStatus::Set(const QString& bytesReason, int bytesAt, const QString& textReason,
+                         const QList<int>& textMarks) {
     const bool bytesReasonChanged = bytesReason != _bytesReason;
     const bool bytesAtChanged = bytesAt != _bytesAt;
     const bool textReasonChanged = textReason != _textReason;

@@ -22,7 +22,7 @@ class EncodingStatus : public ViewModelBase {
     // large for its box): each is the first unit of a character.
     Q_PROPERTY(QList<int> TextMarks READ TextMarks NOTIFY TextMarksChanged FINAL)
 
-public:
+  public:
     static constexpr int kMarkLimit = 256;
 
     static EncodingStatus& Instance();
@@ -34,13 +34,13 @@ public:
 
     void Set(const QString& bytesReason, int bytesAt, const QString& textReason, const QList<int>& textMarks);
 
-signals:
+  signals:
     void BytesReasonChanged();
     void BytesAtChanged();
     void TextReasonChanged();
     void TextMarksChanged();
 
-private:
+  private:
     EncodingStatus() = default;
 
     QString _bytesReason;

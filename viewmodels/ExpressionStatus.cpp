@@ -26,8 +26,10 @@ ExpressionStatus& ExpressionStatus::Instance() {
     return *instance;
 }
 
-void ExpressionStatus::Update(const QString& text, const CalcHelper::ExpNumber& r, const CalcHelper::ScanStop& stop) {
-    const bool showsMessage = r.HasMessage() && &r != &CalcHelper::ExpNumber::Empty && r.Message()[0] != u'\0';
+void ExpressionStatus::Update(const QString& text, const CalcHelper::ExpNumber& r,
+                              const CalcHelper::ScanStop& stop) {
+    const bool showsMessage =
+        r.HasMessage() && &r != &CalcHelper::ExpNumber::Empty && r.Message()[0] != u'\0';
     if (showsMessage != _showsMessage) {
         _showsMessage = showsMessage;
         RaisePropertyChanged(kShowsMessage);
@@ -37,7 +39,8 @@ void ExpressionStatus::Update(const QString& text, const CalcHelper::ExpNumber& 
         Set(false, QString(), -1, -1, -1);
         return;
     }
-    const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+    const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                   static_cast<std::size_t>(text.size()));
     const CalcHelper::ExpressionDiagnosis d = CalcHelper::Diagnose(view, r, stop);
     const QString reason = QString::fromStdU16String(d.reason);
     if (!d.hasPosition) {

@@ -23,7 +23,7 @@ class ExpressionStatus : public ViewModelBase {
     // The results show a message ("undefined"), not the empty texts of an invalid expression.
     Q_PROPERTY(bool ShowsMessage READ ShowsMessage NOTIFY ShowsMessageChanged FINAL)
 
-public:
+  public:
     static ExpressionStatus& Instance();
 
     bool Failed() const { return _failed; }
@@ -34,9 +34,10 @@ public:
     bool ShowsMessage() const { return _showsMessage; }
 
     // `r` is what Calc(text) has just returned, `stop` its LastStop.
-    void Update(const QString& text, const Tarnix::CalcHelper::ExpNumber& r, const Tarnix::CalcHelper::ScanStop& stop);
+    void Update(const QString& text, const Tarnix::CalcHelper::ExpNumber& r,
+                const Tarnix::CalcHelper::ScanStop& stop);
 
-signals:
+  signals:
     void FailedChanged();
     void ReasonChanged();
     void AtChanged();
@@ -44,7 +45,7 @@ signals:
     void MarkToChanged();
     void ShowsMessageChanged();
 
-private:
+  private:
     ExpressionStatus() = default;
     void Set(bool failed, const QString& reason, int at, int markFrom, int markTo);
 

@@ -43,15 +43,23 @@ QString MessageReason(NumberBox::BoxOperator op, const CalcNumber& target, const
                               .arg(target.Box() ? target.Box()->ListIndex() + 1 : 0)
                               .arg(operand.Box() ? operand.Box()->ListIndex() + 1 : 0);
     const int bits = CalcNumber::CProvider().MaxShift() + 1;
-    const QString count = QString::fromStdU16String(CalcNumber::Signed() ? CalcNumber::CProvider().ToIntString(operand.ValueBuffer())
-                                                                         : CalcNumber::CProvider().ToUIntString(operand.ValueBuffer()));
+    const QString count = QString::fromStdU16String(
+        CalcNumber::Signed() ? CalcNumber::CProvider().ToIntString(operand.ValueBuffer())
+                             : CalcNumber::CProvider().ToUIntString(operand.ValueBuffer()));
     switch (op) {
     case Op::Div: return QStringLiteral("division by zero in ") + names.arg(QStringLiteral("\u00F7"));
     case Op::Mod: return QStringLiteral("remainder by zero in ") + names.arg(QStringLiteral("%"));
     case Op::Rol:
     case Op::Ror:
-        return QStringLiteral("rotation count %1 out of range for %2 bits (0 to %3)").arg(count).arg(bits).arg(bits - 1);
-    default: return QStringLiteral("shift count %1 out of range for %2 bits (0 to %3)").arg(count).arg(bits).arg(bits - 1);
+        return QStringLiteral("rotation count %1 out of range for %2 bits (0 to %3)")
+            .arg(count)
+            .arg(bits)
+            .arg(bits - 1);
+    default:
+        return QStringLiteral("shift count %1 out of range for %2 bits (0 to %3)")
+            .arg(count)
+            .arg(bits)
+            .arg(bits - 1);
     }
 }
 } // namespace

@@ -16,7 +16,7 @@ class VarStatus : public ViewModelBase {
     Q_PROPERTY(int ValueMarkFrom READ ValueMarkFrom NOTIFY ValueMarkChanged FINAL)
     Q_PROPERTY(int ValueMarkTo READ ValueMarkTo NOTIFY ValueMarkChanged FINAL)
 
-public:
+  public:
     static VarStatus& Instance();
 
     QString Reason() const { return _reason; }
@@ -25,11 +25,11 @@ public:
 
     void Set(const QString& reason, int markFrom, int markTo);
 
-signals:
+  signals:
     void ReasonChanged();
     void ValueMarkChanged();
 
-private:
+  private:
     VarStatus() = default;
 
     QString _reason;

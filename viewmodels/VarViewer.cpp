@@ -133,14 +133,20 @@ void VarViewer::UpdateStatus() {
     }
     QStringList why;
     if (_varName.isEmpty())
-        why << (TrimEx(_typedName).isEmpty() && !_typedName.trimmed().isEmpty() ? QStringLiteral("the name has a space inside")
-                                                                                : QStringLiteral("no name"));
+        why << (TrimEx(_typedName).isEmpty() && !_typedName.trimmed().isEmpty()
+                    ? QStringLiteral("the name has a space inside")
+                    : QStringLiteral("no name"));
     const bool valueBlank = _typedValue.trimmed().isEmpty();
-    if (valueBlank) why << QStringLiteral("no value");
+    if (valueBlank)
+        why << QStringLiteral("no value");
     else if (_varValue.HasMessage() || !_valueReason.isEmpty())
-        why << (_varValueIsEmpty ? QStringLiteral("the value is not an expression, ") : QStringLiteral("the value gives %1, ").arg(QString::fromUtf16(_varValue.Message()))) + _valueReason;
+        why << (_varValueIsEmpty
+                    ? QStringLiteral("the value is not an expression, ")
+                    : QStringLiteral("the value gives %1, ").arg(QString::fromUtf16(_varValue.Message()))) +
+                   _valueReason;
     const bool marked = !valueBlank && _valueMarkFrom >= 0;
-    VarStatus::Instance().Set(why.join(QStringLiteral("; ")), marked ? _valueMarkFrom : -1, marked ? _valueMarkTo : -1);
+    VarStatus::Instance().Set(why.join(QStringLiteral("; ")), marked ? _valueMarkFrom : -1,
+                              marked ? _valueMarkTo : -1);
 }
 
 void VarViewer::EditListDate() {

@@ -184,10 +184,11 @@ TEST(PastedText, AFailureSaysWhyAndWhere) {
     for (const Case& k : cases) {
         SCOPED_TRACE(Narrow(k.text));
         UnionNumber r;
-        const ICalcProvider& p = k.bits == 8 ? (k.isSigned ? static_cast<const ICalcProvider&>(CalcProviderInt8::Instance())
-                                                           : CalcProviderUInt8::Instance())
-                                 : k.bits == 32 ? static_cast<const ICalcProvider&>(CalcProviderInt32::Instance())
-                                                : CalcProviderInt64::Instance();
+        const ICalcProvider& p =
+            k.bits == 8    ? (k.isSigned ? static_cast<const ICalcProvider&>(CalcProviderInt8::Instance())
+                                         : CalcProviderUInt8::Instance())
+            : k.bits == 32 ? static_cast<const ICalcProvider&>(CalcProviderInt32::Instance())
+                           : CalcProviderInt64::Instance();
         // Each text is one that the paste refuses.
         ASSERT_LT(ParsePastedText(p, k.text, k.radix, r), 1);
         EXPECT_EQ(Narrow(PasteFailureReason(k.text, k.radix, k.bits, k.isSigned)), Narrow(k.reason));

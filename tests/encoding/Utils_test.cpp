@@ -446,7 +446,8 @@ TEST(UnrepresentedPositionsTest, TheCharactersThatBecameQuestionMarks) {
     Utils::StringEncoding(sjis, text, &replaced);
     const std::vector<std::size_t> at = Utils::UnrepresentedPositions(sjis, text, 256);
     EXPECT_EQ(at.size(), replaced);
-    EXPECT_EQ(at, (std::vector<std::size_t>{1, 3, 4})) << "the euro sign, é and the emoji (one pair) are not in it";
+    EXPECT_EQ(at, (std::vector<std::size_t>{1, 3, 4}))
+        << "the euro sign, é and the emoji (one pair) are not in it";
     EXPECT_EQ(Utils::UnrepresentedPositions(sjis, text, 1), (std::vector<std::size_t>{1}));
     EXPECT_TRUE(Utils::UnrepresentedPositions(Cp(65001), text, 256).empty());
 }

@@ -19,7 +19,7 @@ using namespace Tarnix::CalcHelper::Testing;
 namespace {
 
 class ExpressionDiagnosisTest : public ::testing::Test {
-protected:
+  protected:
     EngineGuard guard;
 };
 
@@ -46,7 +46,8 @@ const Reason kReasons[] = {
     {T::Int64, "(1)2", 3, 3, 4, "missing operator before 2"},
     {T::Int64, "max$a", 3, 3, 4, "missing operator before $"},
     {T::Int64, "5=3", 1, 1, 2, "no operator ="},
-    {T::Int64, "1.5", 1, 1, 2, "no decimal point in integer mode (start the text with ' or '' for floating mode)"},
+    {T::Int64, "1.5", 1, 1, 2,
+     "no decimal point in integer mode (start the text with ' or '' for floating mode)"},
     {T::Int64, "(1", 2, 2, 2, "unclosed bracket"},
     {T::Int64, "((1+2)", 6, 6, 6, "unclosed bracket"},
     {T::Int64, "1?", 1, 1, 2, "unexpected character ?"},
@@ -69,7 +70,8 @@ const Reason kReasons[] = {
     {T::Int64, "#", 0, 0, 1, "# has no binary digits"},
     {T::Int64, "@8", 1, 1, 2, "@ needs octal digits (0 to 7)"},
     {T::Int64, "@", 1, 1, 1, "@ needs octal digits (0 to 7)"},
-    {T::Int64, "'0x1FFFFFFFF", 1, 1, 12, "0x1FFFFFFFF has too many hexadecimal digits for a single float pattern (32 bits)"},
+    {T::Int64, "'0x1FFFFFFFF", 1, 1, 12,
+     "0x1FFFFFFFF has too many hexadecimal digits for a single float pattern (32 bits)"},
     {T::Int64, "'.", 1, 1, 2, "no number at ."},
     // names
     {T::Int64, "ln(2)", 0, 0, 2, "no function ln (natural logarithm is in)"},
@@ -159,7 +161,9 @@ TEST_F(ExpressionDiagnosisTest, AValueHasNoDiagnosis) {
     }
 }
 
-bool NoBox(int, UnionNumber&) { return false; }
+bool NoBox(int, UnionNumber&) {
+    return false;
+}
 std::size_t OneVariable(std::u16string_view rest, UnionNumber& value) {
     if (rest.substr(0, 1) != u"a") return 0;
     value = UnionNumber(std::uint64_t{1});
@@ -174,10 +178,9 @@ TEST_F(ExpressionDiagnosisTest, BoxesAndVariablesAreDiagnosedThroughTheHooks) {
         std::size_t at;
         const char* reason;
     };
-    for (const Case& c : {Case{"nb2+1", 2, "nb2 has no value (it shows a message)"},
-                          Case{"$a+$b", 4, "no variable $b"},
-                          Case{"$ab", 2, "missing operator before b"},
-                          Case{"$A", 1, "no variable $A"}}) {
+    for (const Case& c :
+         {Case{"nb2+1", 2, "nb2 has no value (it shows a message)"}, Case{"$a+$b", 4, "no variable $b"},
+          Case{"$ab", 2, "missing operator before b"}, Case{"$A", 1, "no variable $A"}}) {
         const ExpressionDiagnosis d = Diagnose(Widen(c.text));
         EXPECT_EQ(Narrow(d.reason), c.reason) << c.text;
         EXPECT_EQ(d.at, c.at) << c.text;
@@ -189,12 +192,13 @@ TEST_F(ExpressionDiagnosisTest, BoxesAndVariablesAreDiagnosedThroughTheHooks) {
 // A valid integer expression of n operands, each written down with where it begins.
 struct Built {
     std::string text;
-    std::vector<std::size_t> operandEnds;   // positions right after each operand
-    std::vector<std::size_t> operatorEnds;  // positions right after each infix operator
+    std::vector<std::size_t> operandEnds;  // positions right after each operand
+    std::vector<std::size_t> operatorEnds; // positions right after each infix operator
 };
 
 Built BuildValid(std::mt19937& rng, int n) {
-    static const char* const kOperands[] = {"1", "25", "0x1F", "@17", "#101", "max", "min", "(3)", "(4+5)", "7_0", "0"};
+    static const char* const kOperands[] = {"1",   "25",  "0x1F",  "@17", "#101", "max",
+                                            "min", "(3)", "(4+5)", "7_0", "0"};
     static const char* const kOperators[] = {"+", "-", "*", "|", "&", "^", "<<", " + ", ">>>", "%"};
     Built b;
     for (int k = 0; k < n; ++k) {
@@ -237,8 +241,11 @@ TEST_F(ExpressionDiagnosisTest, GeneratedFaultsAreReportedWhereTheyWerePut) {
 // first character to its last.
 TEST_F(ExpressionDiagnosisTest, GeneratedLiteralsOutOfRangeAreMarkedWhole) {
     std::mt19937 rng(7);
-    const std::pair<T, const char*> kTooLarge[] = {{T::Int8, "128"}, {T::Int8, "-129"}, {T::UInt8, "256"},
-                                                   {T::Int16, "32,768"}, {T::UInt32, "4294967296"}};
+    const std::pair<T, const char*> kTooLarge[] = {{T::Int8, "128"},
+                                                   {T::Int8, "-129"},
+                                                   {T::UInt8, "256"},
+                                                   {T::Int16, "32,768"},
+                                                   {T::UInt32, "4294967296"}};
     for (int round = 0; round < 2000; ++round) {
         const auto& [type, literal] = kTooLarge[rng() % std::size(kTooLarge)];
         SetType(type);
@@ -271,7 +278,8 @@ TEST_F(ExpressionDiagnosisTest, RandomTextsStopExactlyWhereReadingFirstFails) {
         SetType(kTypes[rng() % std::size(kTypes)]);
         std::string text;
         const std::size_t length = 1 + rng() % 12;
-        for (std::size_t k = 0; k < length; ++k) text += kAlphabet[rng() % (sizeof kAlphabet - 1)];
+        for (std::size_t k = 0; k < length; ++k)
+            text += kAlphabet[rng() % (sizeof kAlphabet - 1)];
         const ExpressionDiagnosis d = Diagnose(Widen(text));
         const ScanStop stop = ExpHelper2::LastStop();
         if (!isFault(stop.kind)) continue;
@@ -280,7 +288,8 @@ TEST_F(ExpressionDiagnosisTest, RandomTextsStopExactlyWhereReadingFirstFails) {
         ASSERT_EQ(d.at, first) << text;
         Diagnose(Widen(text.substr(0, first)));
         ASSERT_FALSE(isFault(ExpHelper2::LastStop().kind)) << text << " before " << first;
-        const std::size_t through = stop.kind == StopKind::Literal ? std::max(stop.at, stop.from + 1) : stop.at + 1;
+        const std::size_t through =
+            stop.kind == StopKind::Literal ? std::max(stop.at, stop.from + 1) : stop.at + 1;
         const ExpressionDiagnosis again = Diagnose(Widen(text.substr(0, through)));
         ASSERT_EQ(ExpHelper2::LastStop().kind, stop.kind) << text << " through " << through;
         ASSERT_EQ(again.at, d.at) << text << " through " << through;

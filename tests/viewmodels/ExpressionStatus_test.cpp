@@ -11,7 +11,7 @@ using Viewer::ExpressionStatus;
 using Viewer::ExpressionViewer;
 
 class ExpressionStatusTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetToStart();
         exp.ExpressionChanged(QString());

@@ -387,11 +387,13 @@ TEST_F(NumberBoxTest, ARefusedDigitSaysWhy) {
     n.SetFromBase(8);
     n.AppendNumber(9);
     n.SetFromBase(2);
-    for (int k = 0; k < 9; ++k) n.AppendNumber(1);
+    for (int k = 0; k < 9; ++k)
+        n.AppendNumber(1);
     n.SetFromBase(10);
     n.AppendNumber(15);
     const std::vector<QString> expected{"200 does not fit Int8 (-128 to 127)", "9 is not a digit in octal",
-                                        "another binary digit does not fit 8 bits", "F is not a digit in decimal"};
+                                        "another binary digit does not fit 8 bits",
+                                        "F is not a digit in decimal"};
     EXPECT_EQ(said, expected);
     SetEntryType(8, true);
 }
