@@ -390,7 +390,7 @@ void TryPastDec(ParseContent& c) {
         value = UnionNumber::From(d);
     }
     if (n == 0) {
-        RecordStop(StopKind::Literal, c.state, c.numType, 10, c.start, c.start);
+        RecordStop(StopKind::Literal, c.state, c.numType, 10, c.i + 1, c.start);
         c.state = -1;
         return;
     }

@@ -177,8 +177,7 @@ Text LiteralReason(std::u16string_view text, const ScanStop& s) {
     const std::size_t to = s.at < text.size() ? s.at : text.size();
     const std::size_t from = s.from < to ? s.from : to;
     const Text literal(text.substr(from, to - from));
-    if (s.numType != 0 && s.radix == 10)
-        return u"no number at " + Shown(from < text.size() ? text[from] : u' ');
+    if (s.numType != 0 && s.radix == 10) return u"no number at " + literal; // the floating reader's
     std::size_t digits = 0;
     for (char16_t c : literal) {
         const bool digit = s.radix == 16 ? (IsDigit(c) || (Lower(c) >= u'a' && Lower(c) <= u'f'))

@@ -73,6 +73,7 @@ const Reason kReasons[] = {
     {T::Int64, "'0x1FFFFFFFF", 1, 1, 12,
      "0x1FFFFFFFF has too many hexadecimal digits for a single float pattern (32 bits)"},
     {T::Int64, "'.", 1, 1, 2, "no number at ."},
+    {T::Int64, "'1+-.e", 3, 3, 5, "no number at -."},
     // names
     {T::Int64, "ln(2)", 0, 0, 2, "no function ln (natural logarithm is in)"},
     {T::Int64, "'ln(2)", 2, 1, 3, "no function ln (natural logarithm is in)"},
@@ -276,7 +277,8 @@ TEST_F(ExpressionDiagnosisTest, RandomTextsStopExactlyWhereReadingFirstFails) {
     int faults = 0;
     for (int round = 0; round < 40000; ++round) {
         SetType(kTypes[rng() % std::size(kTypes)]);
-        std::string text;
+        static const char* const kModes[] = {"", "'", "''"}; // a third of the texts in each number mode
+        std::string text = kModes[rng() % 3];
         const std::size_t length = 1 + rng() % 12;
         for (std::size_t k = 0; k < length; ++k)
             text += kAlphabet[rng() % (sizeof kAlphabet - 1)];
