@@ -381,9 +381,11 @@ private:
         char* end = WriteUtf8(expr, _err.data() + kLead.size());
         *end++ = '\n';
         std::fwrite(_err.data(), 1, static_cast<std::size_t>(end - _err.data()), stderr);
-        std::string why = "radix-cli: at " + std::to_string(CharacterIndex(expr, _diagnosis.at)) + ": ";
-        why.resize(why.size() + 3 * _diagnosis.reason.size());
-        end = WriteUtf8(_diagnosis.reason, why.data() + why.size() - 3 * _diagnosis.reason.size());
+        // Counted from 1 for people, as the window counts; JSON counts from 0.
+        std::string why = "radix-cli: at " + std::to_string(CharacterIndex(expr, _diagnosis.at) + 1) + ": ";
+        const std::size_t lead = why.size();
+        why.resize(lead + 3 * _diagnosis.reason.size() + 1);
+        end = WriteUtf8(_diagnosis.reason, why.data() + lead);
         *end++ = '\n';
         std::fwrite(why.data(), 1, static_cast<std::size_t>(end - why.data()), stderr);
     }
@@ -640,9 +642,10 @@ constexpr const char* kEvalHelp =
     "count out of range give \"undefined\", a cif or cuf that fails \"conversion fault\"; floating\n"
     "arithmetic gives infinities and NaN instead. A text that is not an expression is reported on\n"
     "standard error as \"radix-cli: not an expression: TEXT\" and, on the next line, where reading\n"
-    "stopped and why: \"radix-cli: at 2: missing operand after +\" (counted in characters from 0). With\n"
+    "stopped and why: \"radix-cli: at 3: missing operand after +\" (counted in characters from 1). With\n"
     "--json it has \"message\": \"\", and every result that is no value gains \"error\": {\"at\": N,\n"
-    "\"reason\": TEXT}, where \"at\" is null for a message, which has no one place.\n"
+    "\"reason\": TEXT}, where \"at\" counts characters from 0, and is null for a message, which has no\n"
+    "one place.\n"
     "\n"
     "Exit status: 0 when every expression gave a value, 1 when one gave a message or was not an\n"
     "expression, 2 on a usage error, 3 when standard input could not be read or standard output not\n"

@@ -37,18 +37,18 @@ undefined=$'Hex    undefined\nINT    undefined\nUINT   undefined\nFLOAT  undefin
 check "a message in the text forms" 1 "$undefined" "" -- eval "1<<64"
 check "not an expression: empty message" 1 "$(json_msg '"1+"' "" 0000000000000000 2 "missing operand after +")" "" -- eval --json "1+"
 check "not an expression: said on standard error, nothing on standard output" 1 "" \
-    '^radix-cli: not an expression: \(1$'$'\n''^radix-cli: at 2: unclosed bracket$' -- eval "(1"
+    '^radix-cli: not an expression: \(1$'$'\n''^radix-cli: at 3: unclosed bracket$' -- eval "(1"
 check "not an expression among others: only the values get blocks" 1 $'1+2*3\n'"$seven"$'\n\n6/0\n'"$undefined" \
-    '^radix-cli: not an expression: 1\+$'$'\n''^radix-cli: at 2: missing operand after \+$' -- eval "1+2*3" "1+" "6/0"
+    '^radix-cli: not an expression: 1\+$'$'\n''^radix-cli: at 3: missing operand after \+$' -- eval "1+2*3" "1+" "6/0"
 check "where and why reading stopped, on the line after the text" 1 "" \
-    '^radix-cli: not an expression: 200$'$'\n''^radix-cli: at 0: 200 does not fit Int8 \(-128 to 127\)$' -- eval --type Int8 200
+    '^radix-cli: not an expression: 200$'$'\n''^radix-cli: at 1: 200 does not fit Int8 \(-128 to 127\)$' -- eval --type Int8 200
 check "a reason in floating mode" 1 "" \
-    "^radix-cli: not an expression: 'ln\\(2\\)$"$'\n'"^radix-cli: at 2: no function ln \\(natural logarithm is in\\)$" -- eval "'ln(2)"
+    "^radix-cli: not an expression: 'ln\\(2\\)$"$'\n'"^radix-cli: at 3: no function ln \\(natural logarithm is in\\)$" -- eval "'ln(2)"
 check "the place is counted in characters, a pair of surrogates being one" 1 "$(json_msg $'"$\xf0\x9f\x98\x80+$x"' "" 0000000000000000 4 'no variable $x')" "" \
     -- eval --json --var $'\xf0\x9f\x98\x80=1' $'$\xf0\x9f\x98\x80+$x'
 check "a shift count out of range has no one place" 1 "$(json_msg '"1<<70"' undefined 0000000000000001 null "shift count 70 out of range for 64 bits (0 to 63)")" "" \
     -- eval --json "1<<70"
-check "an empty argument is not an expression" 1 "" '^radix-cli: not an expression: $'$'\n''^radix-cli: at 0: empty expression$' -- eval ""
+check "an empty argument is not an expression" 1 "" '^radix-cli: not an expression: $'$'\n''^radix-cli: at 1: empty expression$' -- eval ""
 check "one invalid among valid ones fails the run" 1 "$(json '"1"' null 0000000000000001 1 1 1 1e-45 5e-324 1 1)"$'\n'"$(json_msg '"x"' "" 0000000000000000 0 "unknown name x")" "" \
     -- eval --json 1 x
 check "number boxes do not exist here" 1 "$(json_msg '"nb1"' "" 0000000000000000 2 "no number boxes here (nb1)")" "" -- eval --json nb1
@@ -93,9 +93,9 @@ check_stdin "a blank line does not hide an invalid one" 1 \
 check_stdin "blank lines print nothing in text mode" 0 "" "" '\n  \n\t\r\n' -- eval
 check_stdin "one line among blank ones has no heading" 0 "$seven" "" '\n1+2*3\n\n' -- eval
 check_stdin "several lines are headed, blank ones skipped" 0 $'7\n'"$seven"$'\n\n1+2*3\n'"$seven" "" '7\n\n \n1+2*3' -- eval
-check_stdin "an invalid first line still heads the lines after it" 1 $'7\n'"$seven" '^radix-cli: not an expression: x$'$'\n''^radix-cli: at 0: unknown name x$' \
+check_stdin "an invalid first line still heads the lines after it" 1 $'7\n'"$seven" '^radix-cli: not an expression: x$'$'\n''^radix-cli: at 1: unknown name x$' \
     'x\n7\n' -- eval
-check_stdin "a single invalid line" 1 "" '^radix-cli: not an expression: 1\+$'$'\n''^radix-cli: at 2: missing operand after \+$' '1+\n' -- eval
+check_stdin "a single invalid line" 1 "" '^radix-cli: not an expression: 1\+$'$'\n''^radix-cli: at 3: missing operand after \+$' '1+\n' -- eval
 check_stdin "no input, no output" 0 "" "" '' -- eval --json
 check_stdin "bytes that are not UTF-8 become U+FFFD" 1 "$(json_msg $'"1\xef\xbf\xbd"' "" 0000000000000000 1 $'unexpected character \xef\xbf\xbd')" "" '1\xff' -- eval --json
 check_stdin "a NUL byte is a control character" 1 "$(json_msg '"1\u00002"' "" 0000000000000000 1 "unexpected character U+0000")" "" '1\x002' -- eval --json
@@ -104,7 +104,7 @@ check_stdin "arguments win over standard input" 0 "$(json '"3"' null 00000000000
 
 # Standard output and the message on standard error keep their order in one stream.
 both=$("$cli" eval 7 x 7 2>&1)
-if [[ $both == $'7\n'"$seven"$'\nradix-cli: not an expression: x\nradix-cli: at 0: unknown name x\n\n7\n'"$seven" ]]; then passes=$((passes + 1)); else
+if [[ $both == $'7\n'"$seven"$'\nradix-cli: not an expression: x\nradix-cli: at 1: unknown name x\n\n7\n'"$seven" ]]; then passes=$((passes + 1)); else
     echo "FAIL output and message out of order: '$both'"; failures=$((failures + 1))
 fi
 
@@ -154,7 +154,7 @@ for form in --help -h help; do
         "''" '$NAME' "eval --help" "Exit status" examples: -- "$form"
 done
 check "--version prints the project's version" 0 "radix-cli $version" "" -- --version
-check "after -- a --help is an expression" 1 "" "^radix-cli: not an expression: --help$"$'\n'"^radix-cli: at 2: unknown name help$" -- eval -- --help
+check "after -- a --help is an expression" 1 "" "^radix-cli: not an expression: --help$"$'\n'"^radix-cli: at 3: unknown name help$" -- eval -- --help
 check "help of an unknown command" 2 "" "unknown command 'nosuch'" -- help nosuch
 check "help takes one command" 2 "" "help takes one command name" -- help eval encode
 check "no command" 2 "" "radix-cli --help" --
@@ -188,7 +188,7 @@ check "--as bytes-be of a double" 0 "{ 0x3F, 0xF8, 0x00, 0x00, 0x00, 0x00, 0x00,
     -- eval --as bytes-be:double "''1.5"
 check "--as byte-string" 0 '"\x1F\x00\x00\x00"' "" -- eval --type Int32 --as byte-string 1F
 check "--as a message shows the message" 1 $'0x0000_0000_0000_0002L\nundefined' "" -- eval --as csharp 2 1/0
-check "--as not an expression" 1 "" "^radix-cli: not an expression: \\)$"$'\n'"^radix-cli: at 0: missing operand before \\)$" -- eval --as plain ")"
+check "--as not an expression" 1 "" "^radix-cli: not an expression: \\)$"$'\n'"^radix-cli: at 1: missing operand before \\)$" -- eval --as plain ")"
 check_stdin "--as on standard input, blank lines skipped" 0 $'0x0000\'0000\'0000\'0001ll\n0x0000\'0000\'0000\'0002ll' "" \
     "1\n\n2\n" -- eval --as c --type int64
 check_stdin "--as with --json adds \"as\"" 0 \
