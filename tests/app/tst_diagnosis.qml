@@ -113,6 +113,13 @@ AppTestCase {
         keyClick(Qt.Key_F9)
         type("FFF")
         compare(box.reason, "another hexadecimal digit does not fit 8 bits")
+
+        // The keys of digits the radix lacks look disabled: their labels are drawn in another colour.
+        keyClick(Qt.Key_F11)
+        const seven = keypadButton("7")
+        const nine = keypadButton("9")
+        verify(seven.enabled && !nine.enabled)
+        verify(!Qt.colorEqual(seven.contentItem.color, nine.contentItem.color))
     }
 
     function test_a_message_in_a_box_says_why() {
@@ -181,6 +188,13 @@ AppTestCase {
         })
         textBox.text = "ab"
         compare(control("ReasonText", page).visible, false)
+
+        // Bytes that do not decode are counted.
+        EncodingConViewer.SelectEncoding(EncodingConViewer.EncodingCodePages.indexOf(65001))
+        bytesBox.text = "41 FF 42"
+        compare(EncodingConViewer.StrText, "A\uFFFDB")
+        compare(control("ReasonBytes", page).text, "1 byte sequence does not decode in utf-8 (shown as \uFFFD)")
+        compare(EncodingStatus.BytesAt, -1)
         compare(EncodingStatus.TextMarks, [])
         textBox.text = ""
     }
