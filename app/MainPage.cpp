@@ -215,19 +215,24 @@ bool MainPage::CoreWindow_CharacterReceived(const QString& text)
         InputDigit(d);
         return true;
     };
+    // A digit of another radix is not taken, but the box says why.
+    auto refused = [selected](int d) {
+        if (selected != nullptr) selected->Number()->ExplainRefusedDigit(d);
+        return false;
+    };
     switch (c) {
     case u'0':
     case u'1':
         return digit(c - u'0');
     case u'2': case u'3': case u'4': case u'5': case u'6': case u'7':
-        return keys.OctEnabled() && digit(c - u'0');
+        return keys.OctEnabled() ? digit(c - u'0') : refused(c - u'0');
     case u'8':
     case u'9':
-        return keys.DecEnabled() && digit(c - u'0');
+        return keys.DecEnabled() ? digit(c - u'0') : refused(c - u'0');
     case u'A': case u'B': case u'C': case u'D': case u'E': case u'F':
-        return keys.HexEnabled() && digit(c - u'A' + 10);
+        return keys.HexEnabled() ? digit(c - u'A' + 10) : refused(c - u'A' + 10);
     case u'a': case u'b': case u'c': case u'd': case u'e': case u'f':
-        return keys.HexEnabled() && digit(c - u'a' + 10);
+        return keys.HexEnabled() ? digit(c - u'a' + 10) : refused(c - u'a' + 10);
     case u'\'':
         if (selected != nullptr) selected->Number()->SetMaxOrMin(false);
         return true;

@@ -11,6 +11,8 @@
 #include "viewmodels/CopyAsViewer.h"
 #include "viewmodels/ExpressionHelp.h"
 #include "viewmodels/FloatLayoutViewer.h"
+#include "viewmodels/EncodingStatus.h"
+#include "viewmodels/ExpressionStatus.h"
 #include "viewmodels/ExpressionViewer.h"
 #include "viewmodels/GlobalShortCutKeyViewer.h"
 #include "viewmodels/HistoryList.h"
@@ -21,6 +23,7 @@
 #include "viewmodels/SettingsViewer.h"
 #include "viewmodels/VarItem.h"
 #include "viewmodels/VarList.h"
+#include "viewmodels/VarStatus.h"
 #include "viewmodels/VarViewer.h"
 
 #include <QJSEngine>
@@ -81,6 +84,42 @@ public:
     static Tarnix::Viewer::ExpressionViewer* create(QQmlEngine*, QJSEngine*)
     {
         return CppOwned(Tarnix::Viewer::ExpressionViewer::Instance());
+    }
+};
+
+struct EncodingStatusForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::EncodingStatus)
+    QML_NAMED_ELEMENT(EncodingStatus)
+    QML_SINGLETON
+public:
+    static Tarnix::Viewer::EncodingStatus* create(QQmlEngine*, QJSEngine*)
+    {
+        return CppOwned(Tarnix::Viewer::EncodingStatus::Instance());
+    }
+};
+
+struct ExpressionStatusForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::ExpressionStatus)
+    QML_NAMED_ELEMENT(ExpressionStatus)
+    QML_SINGLETON
+public:
+    static Tarnix::Viewer::ExpressionStatus* create(QQmlEngine*, QJSEngine*)
+    {
+        return CppOwned(Tarnix::Viewer::ExpressionStatus::Instance());
+    }
+};
+
+struct VarStatusForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::VarStatus)
+    QML_NAMED_ELEMENT(VarStatus)
+    QML_SINGLETON
+public:
+    static Tarnix::Viewer::VarStatus* create(QQmlEngine*, QJSEngine*)
+    {
+        return CppOwned(Tarnix::Viewer::VarStatus::Instance());
     }
 };
 

@@ -9,6 +9,7 @@
 #include "core/CopyFormats.h"
 
 #include "expression/ExpHelper2.h"
+#include "expression/ExpressionDiagnosis.h"
 #include "expression/ExpressionHooks.h"
 #include "expression/ResultForms.h"
 #include "expression/VariableNames.h"
@@ -339,8 +340,9 @@ public:
         _asForm = form;
     }
 
-    // Shows one result; returns true when it is a value without message.
+    // Shows one result, which Calc has just given; returns true when it is a value without message.
     bool Show(std::u16string_view expr, const ExpNumber& r) {
+        if (r.HasMessage()) _diagnosis = CalcHelper::Diagnose(expr, r, ExpHelper2::LastStop());
         if (_json) {
             CalcHelper::FormatResult(r, _forms);
             ShowJson(expr, r);
@@ -379,6 +381,23 @@ private:
         char* end = WriteUtf8(expr, _err.data() + kLead.size());
         *end++ = '\n';
         std::fwrite(_err.data(), 1, static_cast<std::size_t>(end - _err.data()), stderr);
+        // Counted from 1 for people, as the window counts; JSON counts from 0.
+        std::string why = "radix-cli: at " + std::to_string(CharacterIndex(expr, _diagnosis.at) + 1) + ": ";
+        const std::size_t lead = why.size();
+        why.resize(lead + 3 * _diagnosis.reason.size() + 1);
+        end = WriteUtf8(_diagnosis.reason, why.data() + lead);
+        *end++ = '\n';
+        std::fwrite(why.data(), 1, static_cast<std::size_t>(end - why.data()), stderr);
+    }
+
+    // A position in UTF-16 units as a count of characters: a surrogate pair is one.
+    static std::size_t CharacterIndex(std::u16string_view text, std::size_t at) {
+        std::size_t n = 0;
+        for (std::size_t k = 0; k < at && k < text.size(); ++k)
+            if (!(text[k] >= 0xDC00 && text[k] <= 0xDFFF && k > 0 && text[k - 1] >= 0xD800 &&
+                  text[k - 1] <= 0xDBFF))
+                ++n;
+        return n;
     }
 
     void Line(std::string_view label, const std::u16string& value) {
@@ -449,6 +468,16 @@ private:
             const std::string text = AsText(r);
             PutJsonString(_out, ToUtf16(text));
         }
+        if (r.HasMessage()) {
+            _out.Put(", \"error\": {\"at\": ");
+            if (_diagnosis.hasPosition)
+                _out.Put(std::to_string(CharacterIndex(expr, _diagnosis.at)));
+            else
+                _out.Put("null");
+            _out.Put(", \"reason\": ");
+            PutJsonString(_out, _diagnosis.reason);
+            _out.Put("}");
+        }
         _out.Put("}\n");
     }
 
@@ -460,6 +489,7 @@ private:
     ResultForms _forms;
     std::size_t _blocks = 0; // text blocks shown
     std::string _err;
+    CalcHelper::ExpressionDiagnosis _diagnosis; // of the result being shown, when it is no value
 };
 
 // Reads up to n bytes of standard input; 0 at its end, -1 on a read error (errno tells which). A
@@ -575,7 +605,8 @@ constexpr const char* kEvalHelp =
     "                   a result with a message shows the message; with --json each object gains\n"
     "                   \"as\", empty for a message\n"
     "  --json           one JSON object a line: expr, message (null for a value), raw (the 64-bit\n"
-    "                   pattern in hexadecimal) and the seven forms; a blank line of standard input\n"
+    "                   pattern in hexadecimal), the seven forms and, for a result that is no value,\n"
+    "                   error with at and reason; a blank line of standard input\n"
     "                   gives {\"expr\": TEXT, \"blank\": true}\n"
     "  --               the arguments that follow are expressions, even those starting with --\n"
     "  -h, --help       this help\n"
@@ -610,7 +641,11 @@ constexpr const char* kEvalHelp =
     "Integer arithmetic wraps at the width. Division or remainder by zero and a shift or rotation\n"
     "count out of range give \"undefined\", a cif or cuf that fails \"conversion fault\"; floating\n"
     "arithmetic gives infinities and NaN instead. A text that is not an expression is reported on\n"
-    "standard error as \"radix-cli: not an expression: TEXT\" (with --json as \"message\": \"\").\n"
+    "standard error as \"radix-cli: not an expression: TEXT\" and, on the next line, where reading\n"
+    "stopped and why: \"radix-cli: at 3: missing operand after +\" (counted in characters from 1). With\n"
+    "--json it has \"message\": \"\", and every result that is no value gains \"error\": {\"at\": N,\n"
+    "\"reason\": TEXT}, where \"at\" counts characters from 0, and is null for a message, which has no\n"
+    "one place.\n"
     "\n"
     "Exit status: 0 when every expression gave a value, 1 when one gave a message or was not an\n"
     "expression, 2 on a usage error, 3 when standard input could not be read or standard output not\n"

@@ -1,5 +1,7 @@
 #include "core/PastedText.h"
 
+#include "core/TypeText.h"
+
 namespace Tarnix::CalcHelper {
 
 bool IsWhiteSpace(char16_t c) {
@@ -75,6 +77,64 @@ int ParsePastedText(const ICalcProvider& provider, std::u16string_view text, int
     std::u16string plain;
     if (!UngroupCultureDecimal(text, CurrentCulture(), plain)) return r;
     return provider.TryParse(plain, radix, result);
+}
+
+} // namespace Tarnix::CalcHelper
+
+namespace Tarnix::CalcHelper {
+
+namespace {
+std::u16string RadixName(int radix) {
+    return radix == 16 ? u"hexadecimal" : radix == 8 ? u"octal" : radix == 2 ? u"binary" : u"decimal";
+}
+bool IsDigitOf(char16_t c, int radix) {
+    if (c >= u'0' && c <= u'9') return c - u'0' < radix;
+    if (radix != 16) return false;
+    return (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
+// The text as a reason quotes it: a long one cut, with an ellipsis.
+std::u16string Quoted(std::u16string_view text) {
+    constexpr std::size_t kLongest = 24;
+    if (text.size() <= kLongest) return u"\"" + std::u16string(text) + u"\"";
+    return u"\"" + std::u16string(text.substr(0, kLongest)) + u"\u2026\"";
+}
+} // namespace
+
+std::u16string PasteFailureReason(std::u16string_view text, int radix, int bits, bool isSigned) {
+    const std::u16string_view trimmed = TrimWhiteSpace(text);
+    if (trimmed.empty()) return u"the pasted text holds no number";
+    const NumberCulture& culture = CurrentCulture();
+    const std::u16string_view group = culture.GroupSeparator;
+    const std::u16string_view minus = culture.MinusSign;
+    std::size_t digits = 0;
+    std::size_t i = 0;
+    while (i < trimmed.size()) {
+        const char16_t c = trimmed[i];
+        std::size_t step = 1;
+        if (IsDigitOf(c, radix)) {
+            ++digits;
+        } else if (c == u' ' || c == u',' || c == u'_') {
+            // the machines' own separators
+        } else if (radix == 10 && !group.empty() && trimmed.substr(i).starts_with(group)) {
+            step = group.size();
+        } else if (radix == 10 && i == 0 && !minus.empty() && trimmed.starts_with(minus)) {
+            step = minus.size();
+        } else if (radix == 10 && i == 0 && c == u'-') {
+        } else if (radix == 16 && (c == u'x' || c == u'X') && i == 1 && trimmed[0] == u'0') {
+            digits = 0; // "0x" is a prefix
+        } else {
+            const auto position = static_cast<unsigned long long>(i + 1);
+            return u"pasted text " + Quoted(trimmed) + u" is not " + RadixName(radix) + u" at position " +
+                   WidenAscii(std::to_string(position));
+        }
+        i += step;
+    }
+    if (digits == 0) return u"pasted text " + Quoted(trimmed) + u" has no " + RadixName(radix) + u" digits";
+    if (radix == 10)
+        return u"pasted text " + Quoted(trimmed) + u" does not fit " + TypeName(bits, isSigned) + u" (" +
+               RangeText(bits, isSigned) + u")";
+    return u"pasted text " + Quoted(trimmed) + u" has too many " + RadixName(radix) + u" digits for " +
+           WidenAscii(std::to_string(bits)) + u" bits";
 }
 
 } // namespace Tarnix::CalcHelper

@@ -32,3 +32,13 @@ bool UngroupCultureDecimal(std::u16string_view text, const NumberCulture& cultur
 int ParsePastedText(const ICalcProvider& provider, std::u16string_view text, int radix, UnionNumber& result);
 
 } // namespace Tarnix::CalcHelper
+
+namespace Tarnix::CalcHelper {
+
+// Why ParsePastedText refused `text` in `radix` for a type of `bits` bits: the first character that
+// is no part of a number in the radix, counted from 1 in the text without the white space around it
+// ("pasted text "12G" is not hexadecimal at position 3"), or, when every character is, why the
+// number is not taken (out of range, too many digits, no digits).
+std::u16string PasteFailureReason(std::u16string_view text, int radix, int bits, bool isSigned);
+
+} // namespace Tarnix::CalcHelper

@@ -263,7 +263,17 @@ std::u16string Utils::ToHexString(const std::uint8_t* bytes, std::size_t length)
     return result;
 }
 
-std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint8_t> buffer) {
+namespace {
+// An error of the byte-string reader: nothing is read, and `fault`, when given, says where and why.
+[[gnu::noinline]] std::size_t Stop(ByteStringFault* fault, ByteStringFault::Kind kind, std::ptrdiff_t at) {
+    if (fault != nullptr) *fault = {kind, static_cast<std::size_t>(at)};
+    return 0;
+}
+
+} // namespace
+
+std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint8_t> buffer,
+                                    ByteStringFault* fault) {
     if (buffer.size() < (str.size() + 1) / 2) return 0;
     std::uint8_t* const out = buffer.data();
     std::size_t count = 0;
@@ -323,7 +333,8 @@ std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint
                 out[count] = static_cast<std::uint8_t>(cls << 4);
                 state = ReadState::AfterHighDigit;
             } else {
-                return 0; // separators were skipped above
+                return Stop(fault, ByteStringFault::Kind::NotADigit,
+                            p - str.data()); // separators were skipped above
             }
             break;
         case ReadState::AfterZero:
@@ -333,16 +344,27 @@ std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint
             } else if (c == u'x' || c == u'X') {
                 state = ReadState::AfterPrefix;
             } else {
-                return 0;
+                return Stop(fault,
+                            cls == kSeparator ? ByteStringFault::Kind::ByteCut
+                                              : ByteStringFault::Kind::NotADigit,
+                            p - str.data());
             }
             break;
         case ReadState::AfterPrefix:
-            if (cls < 0) return 0;
+            if (cls < 0)
+                return Stop(fault,
+                            cls == kSeparator ? ByteStringFault::Kind::PrefixCut
+                                              : ByteStringFault::Kind::NotADigit,
+                            p - str.data());
             out[count] = static_cast<std::uint8_t>(cls << 4);
             state = ReadState::AfterHighDigit;
             break;
         case ReadState::AfterHighDigit:
-            if (cls < 0) return 0;
+            if (cls < 0)
+                return Stop(fault,
+                            cls == kSeparator ? ByteStringFault::Kind::ByteCut
+                                              : ByteStringFault::Kind::NotADigit,
+                            p - str.data());
             out[count++] |= static_cast<std::uint8_t>(cls);
             state = ReadState::BetweenBytes;
             break;
@@ -350,6 +372,31 @@ std::size_t Utils::HexStringToBytes(std::u16string_view str, std::span<std::uint
         ++p;
     }
     return count; // an incomplete byte at the end is dropped
+}
+
+ByteStringFault Utils::FindByteStringFault(std::u16string_view str) {
+    std::vector<std::uint8_t> bytes((str.size() + 1) / 2);
+    ByteStringFault fault;
+    HexStringToBytes(str, bytes, &fault);
+    return fault;
+}
+
+std::vector<std::size_t> Utils::UnrepresentedPositions(const Encoding& e, std::u16string_view s,
+                                                       std::size_t most) {
+    std::vector<std::size_t> positions;
+    CodePageConverter* converter = CodePageConverter::For(e);
+    if (converter == nullptr) return positions;
+    std::vector<char> out;
+    for (std::size_t i = 0; i < s.size() && positions.size() < most;) {
+        const bool pair =
+            i + 1 < s.size() && s[i] >= 0xD800 && s[i] <= 0xDBFF && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF;
+        const std::size_t n = pair ? 2 : 1;
+        std::size_t replaced = 0;
+        converter->Encode(s.substr(i, n), out, &replaced);
+        if (replaced > 0) positions.push_back(i);
+        i += n;
+    }
+    return positions;
 }
 
 std::span<const std::uint8_t> Utils::EncodedBytes(const Encoding& e, std::u16string_view s, std::size_t* replaced) {

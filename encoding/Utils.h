@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tarnix::CalcHelper {
 
@@ -26,6 +27,18 @@ constexpr std::array<std::uint32_t, 256> CreateLookup32Unsafe() {
     }
     return table;
 }
+
+// Where and why a byte string could not be read: the first character the reader did not take.
+struct ByteStringFault {
+    enum class Kind {
+        None,      // the string reads (or holds no complete byte)
+        NotADigit, // a character that is neither a hexadecimal digit nor a separator
+        ByteCut,   // a byte of one digit, followed by something else than its second digit
+        PrefixCut, // "0x" without the digits of its byte
+    };
+    Kind kind = Kind::None;
+    std::size_t at = 0; // the position of the character, in UTF-16 units from 0
+};
 
 class Utils {
 public:
@@ -71,7 +84,17 @@ public:
     // Reads the byte string `str` into `buffer` and returns the number of bytes read, 0 on any
     // error. `buffer` must hold at least (str.size() + 1) / 2 bytes (one per two characters);
     // a smaller one reads nothing. A byte left incomplete at the very end is dropped.
-    static std::size_t HexStringToBytes(std::u16string_view str, std::span<std::uint8_t> buffer);
+    // `fault`, when given, receives where and why reading stopped at an error.
+    static std::size_t HexStringToBytes(std::u16string_view str, std::span<std::uint8_t> buffer,
+                                        ByteStringFault* fault = nullptr);
+
+    // Where the reader of HexStringToBytes stops in `str`; Kind::None when it reads to the end.
+    static ByteStringFault FindByteStringFault(std::u16string_view str);
+
+    // The positions of the characters of `s` that `e` cannot represent, in order, at most `most` of
+    // them; a surrogate pair is one character, at the position of its first unit.
+    static std::vector<std::size_t> UnrepresentedPositions(const Encoding& e, std::u16string_view s,
+                                                           std::size_t most);
 
     // The digit table built by CreateLookup32Unsafe, once, before any use.
     static constexpr std::array<std::uint32_t, 256> s_lookup32Unsafe = CreateLookup32Unsafe();

@@ -12,6 +12,7 @@
 #include "expression/ExpressionHooks.h"
 #include "expression/FloatLiteral.h"
 #include "expression/IntegerLiteral.h"
+#include "expression/ScanStop.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,15 @@ namespace Tarnix::CalcHelper {
 namespace {
 
 using namespace CalcOperators;
+
+// Where and why the last evaluation failed; written on failure paths only, out of line, so that the
+// scanner's own code stays as it is.
+ScanStop s_stop;
+
+[[gnu::cold, gnu::noinline]] void RecordStop(StopKind kind, int state, int numType, int radix, std::size_t at,
+                                             std::size_t from) {
+    s_stop = {kind, state, numType, radix, at, from};
+}
 
 // ---- Reused storage ----
 
@@ -140,7 +150,7 @@ public:
         if (_stopped) return;
         const int n = t.Operands();
         if (!_values.HasAtLeast(static_cast<std::size_t>(n))) {
-            Stop(ExpNumber::Empty); // too few operands
+            Stop(ExpNumber::Empty, t, 0); // too few operands
             return;
         }
         if (n == 1) {
@@ -166,7 +176,7 @@ public:
                                  : _numType == 1 ? t.token->CalcF(_x, _y)
                                                  : t.token->CalcD(_x, _y);
             if (r.HasMessage()) [[unlikely]] {
-                Stop(r); // the evaluation ends with this number
+                Stop(r, t, left); // the evaluation ends with this number
                 return;
             }
             left = r.ValueBuffer().UInt64();
@@ -177,7 +187,11 @@ public:
     // The outcome once the whole queue has been put in.
     const ExpNumber& Result() {
         if (_stopped) return *_outcome;
-        if (_values.size() != 1) return ExpNumber::Empty;
+        if (_values.size() != 1) [[unlikely]] {
+            s_stop.kind = StopKind::Values;
+            s_stop.numType = _numType;
+            return ExpNumber::Empty;
+        }
         _result.SetValueBuffer(UnionNumber(_values.back()));
         if (_noted) Recall(_result, 0);
         return _result;
@@ -213,7 +227,12 @@ private:
         _noted = !_notes.empty();
     }
 
-    [[gnu::noinline]] void Stop(const ExpNumber& r) {
+    [[gnu::noinline]] void Stop(const ExpNumber& r, const Slot& t, std::uint64_t left) {
+        s_stop.kind = &r == &ExpNumber::Empty ? StopKind::Operands : StopKind::Message;
+        s_stop.token = t.token;
+        s_stop.numType = _numType;
+        s_stop.x = left;
+        s_stop.y = _y.ValueBuffer().UInt64();
         _stopped = true;
         if (&r == &ExpNumber::Empty) {
             _outcome = &ExpNumber::Empty;
@@ -347,6 +366,7 @@ bool TryAddNumberToQueue(ParseContent& c, int radix) {
     else if (c.numType == 1) r = UnionNumber::TryParse2(literal, radix, value, 0x00000000FFFFFFFFu, 8);
     else r = UnionNumber::TryParse2(literal, radix, value, 0xFFFFFFFFFFFFFFFFu, 16);
     if (r < 1) {
+        RecordStop(StopKind::Literal, c.state, c.numType, radix, c.i, c.start);
         c.state = -1;
         return false;
     }
@@ -370,6 +390,7 @@ void TryPastDec(ParseContent& c) {
         value = UnionNumber::From(d);
     }
     if (n == 0) {
+        RecordStop(StopKind::Literal, c.state, c.numType, 10, c.i + 1, c.start);
         c.state = -1;
         return;
     }
@@ -441,6 +462,7 @@ std::size_t CloseRun(const ParseContent& c, std::size_t i) {
 }
 
 bool Error(ParseContent& c) {
+    RecordStop(StopKind::Character, c.state, c.numType, 0, c.i, c.i);
     c.state = -1;
     return false;
 }
@@ -488,6 +510,7 @@ std::size_t ReadLiteral(ParseContent& c, std::size_t start, std::size_t from, bo
         c.state = 9;
     } else if (plain && digits >= 1 && !hex && digits <= IntegerLiteral::Limits::kDecimalDigits) {
         if (decimal > c.limits.decimalMax) {
+            RecordStop(StopKind::Literal, 4, 0, 10, k, start);
             c.state = -1; // out of the range of the type
         } else {
             Emit(UnionNumber(decimal));
@@ -1349,13 +1372,18 @@ const ExpNumber& CalcCore(ParseContent& c) {
         Push<OperatorNeg>();
         Emit(UnionNumber::Zero);
         break;
-    default: return ExpNumber::Empty; // an incomplete token, or an error
+    default: // an incomplete token, or an error
+        if (c.state >= 0) RecordStop(StopKind::Incomplete, c.state, c.numType, 0, c.length, c.length);
+        return ExpNumber::Empty;
     }
 
     while (!s_stack.empty()) {
         const TokenId top = s_stack.back();
         s_stack.pop();
-        if (top == kLeftBracket) return ExpNumber::Empty; // an unclosed "("
+        if (top == kLeftBracket) { // an unclosed "("
+            RecordStop(StopKind::Unclosed, c.state, c.numType, 0, c.length, c.length);
+            return ExpNumber::Empty;
+        }
         s_queue.Operator(kTokens[top]);
     }
     return s_queue.Result();
@@ -1365,6 +1393,7 @@ const ExpNumber& CalcCore(ParseContent& c) {
 
 const ExpNumber& ExpHelper2::Calc(std::u16string_view text) {
     ParseContent c(text);
+    s_stop.kind = StopKind::None;
     s_queue.Start(c.numType);
     ParseCore(c);
     const ExpNumber& r = CalcCore(c);
@@ -1372,6 +1401,8 @@ const ExpNumber& ExpHelper2::Calc(std::u16string_view text) {
     s_queue.Clear();
     return r;
 }
+
+const ScanStop& ExpHelper2::LastStop() { return s_stop; }
 
 bool ExpHelper2::IsIdle() { return s_stack.empty() && s_queue.IsEmpty(); }
 

@@ -20,6 +20,7 @@
 // * The number boxes (nb1..nb4) and the variables ($name) are read through the hooks of
 //   expression/ExpressionHooks.h; without them those names make the text invalid.
 #include "expression/ExpNumber.h"
+#include "expression/ScanStop.h"
 
 #include <string_view>
 
@@ -32,6 +33,10 @@ public:
     // ExpNumber::Empty when the text is not an expression. The returned number stays valid until the
     // next call; a caller that keeps it copies it. Not reentrant: one evaluation at a time.
     static const ExpNumber& Calc(std::u16string_view text);
+
+    // Where and why the last Calc stopped short of a value (kind None after a value); valid until the
+    // next call.
+    static const ScanStop& LastStop();
 
     // True when the operator stack and the output queue are empty, as they are between two
     // evaluations.

@@ -1,8 +1,10 @@
 // ExpHelper2::Calc in all nine expression types: no crash, the same text twice gives the same
-// result, the engine's containers are empty afterwards, and a message is one of the known texts.
+// result, the engine's containers are empty afterwards, a message is one of the known texts, and a
+// text that gives no value is diagnosed with a reason and a place within it.
 #include "FuzzInput.h"
 
 #include "expression/ExpHelper2.h"
+#include "expression/ExpressionDiagnosis.h"
 #include "expression/ExpressionHooks.h"
 
 #include <cstdlib>
@@ -58,6 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const MessageText firstMessage = first.Message();
     if (!KnownMessage(firstMessage)) std::abort();
     if (!ExpHelper2::IsIdle()) std::abort();
+    // A text that gives no value has a reason, and its place lies within the text.
+    if (firstMessage != nullptr) {
+        const ExpressionDiagnosis d = Diagnose(text, first, ExpHelper2::LastStop());
+        if (!d.failed || d.reason.empty()) std::abort();
+        if (d.hasPosition && (d.at > text.size() || d.markFrom > d.markTo || d.markTo > text.size()))
+            std::abort();
+    }
 
     const ExpNumber& second = ExpHelper2::Calc(text);
     if ((&second == &ExpNumber::Empty) != firstEmpty) std::abort();

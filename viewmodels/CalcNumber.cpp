@@ -2,6 +2,7 @@
 
 #include "core/CopyFormats.h"
 #include "core/PastedText.h"
+#include "core/TypeText.h"
 
 #include "viewmodels/BitPad1.h"
 #include "viewmodels/BoxUndo.h"
@@ -102,11 +103,39 @@ bool CalcNumber::Reset(bool update) {
     return true;
 }
 
+void CalcNumber::ExplainRefusedDigit(int num) {
+    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    if (num < 0 || num > 15) return;
+    const QString digit = QString(QChar(kDigits[num]));
+    const char* radix = _fromBase == 16  ? "hexadecimal"
+                        : _fromBase == 8 ? "octal"
+                        : _fromBase == 2 ? "binary"
+                                         : "decimal";
+    if (num >= _fromBase) {
+        emit Refused(QStringLiteral("%1 is not a digit in %2").arg(digit, QLatin1String(radix)));
+        return;
+    }
+    const int bits = CProvider().MaxShift() + 1;
+    if (_fromBase == 10) {
+        const ICalcProvider& p = CProvider();
+        const QString shown =
+            ToQString(Signed() ? p.ToIntString(ValueBuffer()) : p.ToUIntString(ValueBuffer()));
+        emit Refused(QStringLiteral("%1 does not fit %2 (%3)")
+                         .arg(shown + digit, ToQString(TypeName(bits, Signed())),
+                              ToQString(RangeText(bits, Signed()))));
+        return;
+    }
+    emit Refused(QStringLiteral("another %1 digit does not fit %2 bits").arg(QLatin1String(radix)).arg(bits));
+}
+
 void CalcNumber::AppendNumber(int num) {
     const Change change(_parent != nullptr ? _parent->ListIndex() : -1);
     // A digit outside the entry radix would corrupt the value (a 9 in octal sets bit 3 of the next
     // digit): it is refused like a digit that does not fit.
-    if (num < 0 || num >= _fromBase) return;
+    if (num < 0 || num >= _fromBase) {
+        ExplainRefusedDigit(num);
+        return;
+    }
     if (!_canOperated) {
         SetValueBuffer(UnionNumber(static_cast<std::int64_t>(num)));
         SetCanOperated(true);
@@ -116,13 +145,19 @@ void CalcNumber::AppendNumber(int num) {
         const ICalcProvider& p = CProvider();
         if (_fromBase == 10) {
             UnionNumber r;
-            if (!p.TryAppend(value, num, r)) return;
+            if (!p.TryAppend(value, num, r)) {
+                ExplainRefusedDigit(num);
+                return;
+            }
             SetValueBuffer(AtWidth(r));
         } else {
             const UnionNumber k = _fromBase == 2 ? s_num_1 : _fromBase == 8 ? s_num_3 : s_num_4;
             const UnionNumber shifted = p.Shl(value, k);
             // A set bit would leave the width.
-            if (p.Shr(shifted, k) != value) return;
+            if (p.Shr(shifted, k) != value) {
+                ExplainRefusedDigit(num);
+                return;
+            }
             SetValueBuffer(p.Or(shifted, UnionNumber(static_cast<std::int64_t>(num))));
         }
     }
@@ -293,6 +328,9 @@ void CalcNumber::PasteCore(const QString& s) {
         SetCanOperated(true);
     } else {
         SetMessage(Messages::Invalid);
+        SetMessageReason(s.isNull() ? QStringLiteral("the clipboard holds no text")
+                                    : ToQString(PasteFailureReason(View(s), _fromBase,
+                                                                   CProvider().MaxShift() + 1, Signed())));
         SetCanOperated(false);
     }
 }

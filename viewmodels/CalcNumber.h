@@ -25,8 +25,10 @@ class CalcNumber : public Tarnix::Viewer::ViewModelBase, public NumberService<Ca
     Q_PROPERTY(int FromBase READ FromBase NOTIFY NumberStringChanged FINAL)
     // True while the box shows a message instead of its value.
     Q_PROPERTY(bool HasMessage READ HasMessage NOTIFY NumberStringChanged FINAL)
+    // Why the box shows its message ("division by zero in nb3 / nb4"); empty without a message.
+    Q_PROPERTY(QString MessageReason READ MessageReason NOTIFY NumberStringChanged FINAL)
 
-public:
+  public:
     // A number owned by a number box (the box is also its QObject parent).
     explicit CalcNumber(Tarnix::NumberBox* parent);
     // A number without a box: it never touches the shortcut-key state.
@@ -58,6 +60,11 @@ public:
     // The message when present, else the grouped text of the value in the entry radix.
     QString NumberString() const;
     int FromBase() const { return _fromBase; }
+    QString MessageReason() const { return HasMessage() ? _messageReason : QString(); }
+    // Says why the message that has just been set is shown; read with it, at its next notification.
+    void SetMessageReason(const QString& reason) { _messageReason = reason; }
+    // Says why the digit `num` (0 to 15) is not entered, through Refused; changes nothing.
+    Q_INVOKABLE void ExplainRefusedDigit(int num);
 
     // Appends one digit (0 to 15) in the entry radix; a refused digit changes and raises nothing.
     Q_INVOKABLE void AppendNumber(int num);
@@ -109,10 +116,13 @@ signals:
     void NegEnabledChanged();
     void NumberStringChanged();
     void PasteFinished();
+    // A digit was not entered, for `reason`: the box shows the refusal for a moment.
+    void Refused(const QString& reason);
 
-private:
+  private:
     void UpdateOperators(bool v);
 
+    QString _messageReason;
     int _fromBase = 10;
     bool _canOperated = true;
     bool _negEnabled = true;

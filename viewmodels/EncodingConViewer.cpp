@@ -2,6 +2,7 @@
 
 #include "encoding/EncodingNameConverter.h"
 #include "encoding/Utils.h"
+#include "viewmodels/EncodingStatus.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -173,10 +174,15 @@ QString EncodingConViewer::BytesStringEncoding(const QString& bytes) {
 }
 
 QString EncodingConViewer::StringEncodingHere(const QString& text) {
+    s_replaced = 0;
+    s_lastEncoded = true;
     const Encoding* e = CurrentEncoding();
     if (e == nullptr || text.isEmpty()) return {};
     // Written straight into the result: the only allocation of a keystroke.
-    const std::span<const std::uint8_t> bytes = Utils::EncodedBytes(*e, View(text));
+    std::size_t replaced = 0;
+    const std::span<const std::uint8_t> bytes = Utils::EncodedBytes(*e, View(text), &replaced);
+    s_replaced = replaced;
+    s_lastEncoded = true;
     if (bytes.empty()) return {};
     QString result(static_cast<qsizetype>(Utils::HexStringLength(bytes.size())), Qt::Uninitialized);
     Utils::WriteHexString(bytes, reinterpret_cast<char16_t*>(result.data()));
@@ -184,9 +190,14 @@ QString EncodingConViewer::StringEncodingHere(const QString& text) {
 }
 
 QString EncodingConViewer::BytesStringEncodingHere(const QString& bytes) {
+    s_replaced = 0;
+    s_lastEncoded = false;
     const Encoding* e = CurrentEncoding();
     if (e == nullptr || bytes.isEmpty()) return {};
-    const std::u16string_view text = Utils::DecodedText(*e, View(bytes));
+    std::size_t replaced = 0;
+    const std::u16string_view text = Utils::DecodedText(*e, View(bytes), &replaced);
+    s_replaced = replaced;
+    s_lastEncoded = false;
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
@@ -196,8 +207,11 @@ void EncodingConViewer::SetStrText(const QString& value) {
     _textSide.Stored(_strT);
     if (s_updateOther) {
         // The user typed the text and its box shows it already: only the bytes are raised.
-        Recomputing guard;
-        SetStrBytes(StringEncoding(value));
+        {
+            Recomputing guard;
+            SetStrBytes(StringEncoding(value));
+        }
+        UpdateStatus();
     } else {
         RaisePropertyChanged(kStrText);
     }
@@ -208,8 +222,11 @@ void EncodingConViewer::SetStrBytes(const QString& value) {
     _strB = value;
     _bytesSide.Stored(_strB);
     if (s_updateOther) {
-        Recomputing guard;
-        SetStrText(BytesStringEncoding(value));
+        {
+            Recomputing guard;
+            SetStrText(BytesStringEncoding(value));
+        }
+        UpdateStatus();
     } else {
         RaisePropertyChanged(kStrBytes);
     }
@@ -231,12 +248,66 @@ void EncodingConViewer::SelectEncoding(int index) {
     // With empty text nothing is converted in either direction: in the Bytes direction the byte
     // string is then empty or unreadable but in rare cases, and those read so in every encoding.
     if (_strT.isEmpty()) return;
-    Recomputing guard;
-    if (_text == kText) {
-        SetStrBytes(StringEncoding(_strT));
-    } else {
-        SetStrText(BytesStringEncoding(_strB));
+    {
+        Recomputing guard;
+        if (_text == kText) {
+            SetStrBytes(StringEncoding(_strT));
+        } else {
+            SetStrText(BytesStringEncoding(_strB));
+        }
     }
+    UpdateStatus();
+}
+
+void EncodingConViewer::UpdateStatus() {
+    QString bytesReason;
+    int bytesAt = -1;
+    QString textReason;
+    QList<int> marks;
+    const Encoding* e = CurrentEncoding();
+    // (Made only for a reason: a keystroke without one allocates nothing here.)
+    auto name = [e] {
+        return e != nullptr
+                   ? QString::fromLatin1(e->WebName.data(), static_cast<qsizetype>(e->WebName.size()))
+                   : QString();
+    };
+    if (_strT.isEmpty() && !_strB.isEmpty()) {
+        // No text from a byte string: where its reader stopped, if it did.
+        const CalcHelper::ByteStringFault f = Utils::FindByteStringFault(View(_strB));
+        using Kind = CalcHelper::ByteStringFault::Kind;
+        if (f.kind != Kind::None) {
+            bytesAt = static_cast<int>(f.at);
+            const QChar c = _strB.at(bytesAt);
+            const QString shown = c.isSpace() || !c.isPrint()
+                                      ? QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QChar(u'0')).toUpper()
+                                      : QString(c);
+            bytesReason =
+                f.kind == Kind::NotADigit
+                    ? QStringLiteral("At %1: %2 is not a hexadecimal digit").arg(bytesAt + 1).arg(shown)
+                : f.kind == Kind::PrefixCut
+                    ? QStringLiteral("At %1: 0x needs the two digits of its byte").arg(bytesAt + 1)
+                    : QStringLiteral("At %1: a byte needs two digits").arg(bytesAt + 1);
+        }
+    } else if (s_replaced > 0 && !s_lastEncoded) {
+        bytesReason =
+            s_replaced == 1
+                ? QStringLiteral("1 byte sequence does not decode in %1 (shown as \uFFFD)").arg(name())
+                : QStringLiteral("%1 byte sequences do not decode in %2 (shown as \uFFFD)")
+                      .arg(s_replaced)
+                      .arg(name());
+    }
+    if (s_replaced > 0 && s_lastEncoded && !_strT.isEmpty()) {
+        textReason = s_replaced == 1
+                         ? QStringLiteral("1 character cannot be represented in %1 and became ?").arg(name())
+                         : QStringLiteral("%1 characters cannot be represented in %2 and became ?")
+                               .arg(s_replaced)
+                               .arg(name());
+        if (e != nullptr && !_textSide.Large()) {
+            for (std::size_t at : Utils::UnrepresentedPositions(*e, View(_strT), EncodingStatus::kMarkLimit))
+                marks << static_cast<int>(at);
+        }
+    }
+    EncodingStatus::Instance().Set(bytesReason, bytesAt, textReason, marks);
 }
 
 } // namespace Tarnix::Viewer

@@ -162,11 +162,17 @@ private:
     // Sets UpdateOther false for the life of the guard.
     class Recomputing;
 
+    // What EncodingStatus says of the two sides as they are now.
+    void UpdateStatus();
     // The conversions on the calling thread.
     static QString StringEncodingHere(const QString& text);
     static QString BytesStringEncodingHere(const QString& bytes);
 
     static inline bool s_updateOther = true;
+    // What the last conversion replaced: characters the encoding lacks (encode), or bytes that did
+    // not decode (decode).
+    static inline std::size_t s_replaced = 0;
+    static inline bool s_lastEncoded = true;
     static const CalcHelper::Encoding*& CurrentEncoding();
 
     QString _text = QStringLiteral("Text");

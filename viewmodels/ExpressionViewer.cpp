@@ -2,6 +2,7 @@
 
 #include "expression/ExpHelper2.h"
 #include "viewmodels/CalcNumber.h"
+#include "viewmodels/ExpressionStatus.h"
 #include "viewmodels/ScannerHooks.h"
 #include "viewmodels/VarViewer.h"
 
@@ -84,6 +85,7 @@ void ExpressionViewer::SetSelectIndexCore(int idx, const QString& exp) {
     ExpNumber::SetSigned(isSigned);
     VarViewer::SetLastType(ExpNumber::NumSize(), ExpNumber::Signed());
     s_result = ExpHelper2::Calc(View(exp));
+    ExpressionStatus::Instance().Update(exp, s_result, ExpHelper2::LastStop());
     SetResultCore(s_result);
 }
 
@@ -116,7 +118,11 @@ void ExpressionViewer::ExpressionChanged(const QString& text) {
     Reevaluate();
 }
 
-void ExpressionViewer::Reevaluate() { SetResult(ExpHelper2::Calc(View(_lastExp))); }
+void ExpressionViewer::Reevaluate() {
+    const ExpNumber& r = ExpHelper2::Calc(View(_lastExp));
+    ExpressionStatus::Instance().Update(_lastExp, r, ExpHelper2::LastStop());
+    SetResult(r);
+}
 
 void ExpressionViewer::ExpressionPageSelected() {
     VarViewer::RestoreExpressionType();

@@ -91,6 +91,35 @@ void NumberBox::Select(int index) {
     Viewer::GlobalShortCutKeyViewer::Instance().UpdateFromSelectedBox();
 }
 
+namespace {
+// Why an operator left its message in the target: the operands by their boxes' names, or the count.
+QString MessageReason(NumberBox::BoxOperator op, const CalcNumber& target, const CalcNumber& operand) {
+    using Op = NumberBox::BoxOperator;
+    const QString names = QStringLiteral("nb%1 %3 nb%2")
+                              .arg(target.Box() ? target.Box()->ListIndex() + 1 : 0)
+                              .arg(operand.Box() ? operand.Box()->ListIndex() + 1 : 0);
+    const int bits = CalcNumber::CProvider().MaxShift() + 1;
+    const QString count = QString::fromStdU16String(
+        CalcNumber::Signed() ? CalcNumber::CProvider().ToIntString(operand.ValueBuffer())
+                             : CalcNumber::CProvider().ToUIntString(operand.ValueBuffer()));
+    switch (op) {
+    case Op::Div: return QStringLiteral("division by zero in ") + names.arg(QStringLiteral("\u00F7"));
+    case Op::Mod: return QStringLiteral("remainder by zero in ") + names.arg(QStringLiteral("%"));
+    case Op::Rol:
+    case Op::Ror:
+        return QStringLiteral("rotation count %1 out of range for %2 bits (0 to %3)")
+            .arg(count)
+            .arg(bits)
+            .arg(bits - 1);
+    default:
+        return QStringLiteral("shift count %1 out of range for %2 bits (0 to %3)")
+            .arg(count)
+            .arg(bits)
+            .arg(bits - 1);
+    }
+}
+} // namespace
+
 void NumberBox::Operate(BoxOperator op) {
     NumberBox* selected = Selected();
     if (selected == nullptr) return;
@@ -130,6 +159,7 @@ void NumberBox::Operate(BoxOperator op) {
     case BoxOperator::Rol: target.Rol(operand); break;
     case BoxOperator::Ror: target.Ror(operand); break;
     }
+    if (target.HasMessage()) target.SetMessageReason(MessageReason(op, target, operand));
     target.RiseAllInfoChange();
     s_operating = false;
     // An operation that left "undefined" has no result to describe.

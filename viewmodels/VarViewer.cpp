@@ -1,5 +1,8 @@
 #include "viewmodels/VarViewer.h"
 
+#include "expression/ExpressionDiagnosis.h"
+#include "viewmodels/VarStatus.h"
+
 #include "expression/ExpHelper2.h"
 #include "viewmodels/ScannerHooks.h"
 
@@ -80,26 +83,70 @@ QString VarViewer::TrimEx(const QString& str) {
 
 void VarViewer::VarNameChanged(const QString& vn) {
     const QString n = TrimEx(vn);
-    if (n == _varName) return;
+    _typedName = vn;
+    if (n == _varName) {
+        UpdateStatus();
+        return;
+    }
     _varName = n;
     SetButtonEnabled(!_varValue.HasMessage() && !n.isEmpty());
     _editedItem = _vars.FindByName(View(n));
     _editedIndex = _editedItem != nullptr ? _vars.IndexOf(_editedItem) : _vars.Count();
     SetButtonText(_editedItem != nullptr ? QStringLiteral("Modify") : QStringLiteral("Add"));
+    UpdateStatus();
 }
 
 void VarViewer::VarValueChanged(const QString& ve) {
     UseSigned64();
     const ExpNumber& r = ExpHelper2::Calc(View(ve));
+    _typedValue = ve;
+    _valueReason.clear();
+    _valueMarkFrom = _valueMarkTo = -1;
+    if (r.HasMessage()) { // why, while the type is still the one it was evaluated in
+        const CalcHelper::ExpressionDiagnosis d = CalcHelper::Diagnose(View(ve), r, ExpHelper2::LastStop());
+        _valueReason = QString::fromStdU16String(d.reason);
+        if (d.hasPosition) {
+            _valueReason = QStringLiteral("at %1: %2").arg(d.at + 1).arg(_valueReason);
+            _valueMarkFrom = static_cast<int>(d.markFrom);
+            _valueMarkTo = static_cast<int>(d.markTo);
+        }
+    }
     // The expression's own type is back at once: left at signed 64 bits, it would be saved as the
     // expression's type the next time the variables page is shown.
     RestoreExpressionType();
     const bool isEmpty = &r == &ExpNumber::Empty;
-    if (isEmpty && _varValueIsEmpty) return;
+    if (isEmpty && _varValueIsEmpty) {
+        UpdateStatus();
+        return;
+    }
     _lv = ve;
     _varValue = r;
     _varValueIsEmpty = isEmpty;
     SetButtonEnabled(!r.HasMessage() && !_varName.isEmpty());
+    UpdateStatus();
+}
+
+void VarViewer::UpdateStatus() {
+    if (_buttonEnabled) {
+        VarStatus::Instance().Set(QString(), -1, -1);
+        return;
+    }
+    QStringList why;
+    if (_varName.isEmpty())
+        why << (TrimEx(_typedName).isEmpty() && !_typedName.trimmed().isEmpty()
+                    ? QStringLiteral("the name has a space inside")
+                    : QStringLiteral("no name"));
+    const bool valueBlank = _typedValue.trimmed().isEmpty();
+    if (valueBlank)
+        why << QStringLiteral("no value");
+    else if (_varValue.HasMessage() || !_valueReason.isEmpty())
+        why << (_varValueIsEmpty
+                    ? QStringLiteral("the value is not an expression, ")
+                    : QStringLiteral("the value gives %1, ").arg(QString::fromUtf16(_varValue.Message()))) +
+                   _valueReason;
+    const bool marked = !valueBlank && _valueMarkFrom >= 0;
+    VarStatus::Instance().Set(why.join(QStringLiteral("; ")), marked ? _valueMarkFrom : -1,
+                              marked ? _valueMarkTo : -1);
 }
 
 void VarViewer::EditListDate() {
@@ -126,6 +173,11 @@ void VarViewer::EditListDate() {
     _varName.clear();
     SetTextBoxVarValue(QString());
     SetButtonEnabled(false);
+    _typedName.clear();
+    _typedValue.clear();
+    _valueReason.clear();
+    _valueMarkFrom = _valueMarkTo = -1;
+    UpdateStatus();
 }
 
 void VarViewer::SetDate(Tarnix::VarItem* item, int i) {
@@ -141,6 +193,11 @@ void VarViewer::SetDate(Tarnix::VarItem* item, int i) {
     SetTextBoxVarValue(item->VarValue());
     SetButtonText(QStringLiteral("Modify"));
     SetButtonEnabled(true);
+    _typedName = item->VarName();
+    _typedValue = item->VarValue();
+    _valueReason.clear();
+    _valueMarkFrom = _valueMarkTo = -1;
+    UpdateStatus();
 }
 
 void VarViewer::ClearDate(Tarnix::VarItem* item) {

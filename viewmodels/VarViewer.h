@@ -78,6 +78,8 @@ signals:
 
 private:
     VarViewer();
+    // What VarStatus says of the editor as it is now.
+    void UpdateStatus();
 
     VarList _vars;
     QString _buttonText = QStringLiteral("Add");
@@ -88,6 +90,12 @@ private:
     Tarnix::CalcHelper::ExpNumber _varValue{Tarnix::CalcHelper::ExpNumber::Empty};
     bool _varValueIsEmpty = true; // _varValue stands for ExpNumber::Empty itself
     QString _lv;
+    // The editor's boxes as last typed, and why the value gives no value (empty when it does).
+    QString _typedName;
+    QString _typedValue;
+    QString _valueReason;
+    int _valueMarkFrom = -1;
+    int _valueMarkTo = -1;
     Tarnix::VarItem* _editedItem = nullptr;
     int _editedIndex = 0;
 

@@ -95,6 +95,11 @@ Item {
                     Keys.onReturnPressed: HistoryViewer.CommitExpression(text)
                     Keys.onEnterPressed: HistoryViewer.CommitExpression(text)
                     FocusFrame { visible: KeyboardFocus.item === textBoxExpression }
+                    TextMark {
+                        field: textBoxExpression
+                        from: ExpressionStatus.MarkFrom
+                        to: ExpressionStatus.MarkTo
+                    }
 
                     NumberDropArea {
                         anchors.fill: parent
@@ -142,6 +147,11 @@ Item {
                         ToolTip.text: qsTr("Number modes, operands, operators and functions")
                     }
                 }
+            }
+
+            ExpressionReason {
+                Layout.fillWidth: true
+                field: textBoxExpression
             }
 
             Label {
@@ -298,7 +308,7 @@ Item {
             // The digits are not grouped, but lines break where groups of the radix would meet.
             wrapMode: row.modelData.group > 0 ? TextEdit.Wrap : TextEdit.WrapAnywhere
             font: valueMetrics.font
-            color: Theme.palette.text
+            color: ExpressionStatus.ShowsMessage ? Theme.message : Theme.palette.text
             selectionColor: Theme.palette.highlight
             selectedTextColor: Theme.palette.highlightedText
             activeFocusOnTab: true

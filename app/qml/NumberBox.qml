@@ -40,7 +40,9 @@ NumberBoxBase {
     Accessible.name: qsTr("Number box %1, %2, %3").arg(box.ListIndex + 1).arg(box.radixName)
                      .arg(box.Number ? box.Number.NumberString : "")
     Accessible.selected: box.Selected
-    Accessible.description: qsTr("F%1 selects it").arg(box.ListIndex + 1)
+    Accessible.description: boxStatus.reason.length > 0
+                            ? qsTr("%1. F%2 selects it").arg(boxStatus.reason).arg(box.ListIndex + 1)
+                            : qsTr("F%1 selects it").arg(box.ListIndex + 1)
 
     component RadixToggle: LightButton {
         id: toggle
@@ -95,6 +97,10 @@ NumberBoxBase {
         color: box.Selected ? Theme.selection : box.operatorHint ? Theme.partner : Theme.palette.base
         border.color: box.Selected ? Theme.selectionBorder : box.operatorHint ? Theme.partnerBorder : Theme.frame
         border.width: box.Selected || box.operatorHint ? 2 : 1
+    }
+    BoxStatus {
+        id: boxStatus
+        box: box
     }
     // The keyboard focus, inside the border that marks the selected box.
     FocusFrame {

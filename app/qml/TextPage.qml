@@ -86,6 +86,7 @@ Item {
                 name: "Text"
                 model: EncodingConViewer.TextSide
                 editor: textBox
+                reason: EncodingStatus.TextReason
                 x: 0
                 y: 0
                 width: page.wide ? (sides.width - sides.gap) / 2 : sides.width
@@ -105,6 +106,17 @@ Item {
                         if (!event.accepted) textSide.pasteLarge(event)
                     }
                     onTextChanged: if (textSide.editing) textSide.typed(text)
+                    Repeater {
+                        model: textSide.editing ? EncodingStatus.TextMarks : []
+                        TextMark {
+                            required property int modelData
+                            field: textBox
+                            rectanglesPadded: true
+                            from: modelData
+                            to: modelData + (textBox.text.charCodeAt(modelData) >= 0xD800
+                                             && textBox.text.charCodeAt(modelData) <= 0xDBFF ? 2 : 1)
+                        }
+                    }
                 }
             }
             Side {
@@ -113,6 +125,7 @@ Item {
                 name: "Bytes"
                 model: EncodingConViewer.BytesSide
                 editor: bytesBox
+                reason: EncodingStatus.BytesReason
                 mono: true
                 x: page.wide ? (sides.width + sides.gap) / 2 : 0
                 y: page.wide ? 0 : (sides.height + sides.gap) / 2
@@ -134,6 +147,12 @@ Item {
                         if (!event.accepted) bytesSide.pasteLarge(event)
                     }
                     onTextChanged: if (bytesSide.editing) bytesSide.typed(text)
+                    TextMark {
+                        field: bytesBox
+                        rectanglesPadded: true
+                        from: bytesSide.editing ? EncodingStatus.BytesAt : -1
+                        to: from + 1
+                    }
                 }
             }
         }
@@ -150,6 +169,8 @@ Item {
         // The text box inside, whose focus the frame shows.
         property Item editor: null
         property bool mono: false
+        // What the converter says about this side (why it gives nothing, what was replaced).
+        property string reason: ""
         // The user asked for the box despite the size; a side that is no longer large forgets it.
         property bool editAnyway: false
         readonly property bool large: model !== null && model.Large
@@ -195,6 +216,15 @@ Item {
         Label {
             text: side.title
             color: Theme.subtle
+        }
+        Label {
+            objectName: "Reason" + side.name
+            Layout.fillWidth: true
+            visible: side.reason.length > 0
+            text: side.reason
+            color: Theme.message
+            font.pixelSize: Theme.reasonFontSize
+            wrapMode: Text.Wrap
         }
         Rectangle {
             Layout.fillWidth: true

@@ -24,7 +24,10 @@ QtObject {
     // The other box an operator key uses, while the key is pointed at or focused.
     readonly property color partner: dark ? Qt.rgba(0.95, 0.65, 0.20, 0.22) : Qt.rgba(0.90, 0.55, 0.05, 0.12)
     readonly property color partnerBorder: dark ? "#f0a848" : "#b86e00"
+    // Every message in place of a value ("undefined", "invalid") and every reason of a failure or a
+    // refusal is drawn in this colour, wherever it appears; reasons in reasonFontSize.
     readonly property color message: dark ? "#ff8a80" : "#b3261e"
+    readonly property int reasonFontSize: fontSize - 1
     readonly property color subtle: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
     readonly property color frame: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.22)
     readonly property color bitOn: dark ? "#3d6fd6" : "#2a66c8"

@@ -151,6 +151,11 @@ Item {
                     insert(cursorPosition, MainPage.TrimmedClipboardText())
                 }
                 FocusFrame { visible: KeyboardFocus.item === textboxVarValue }
+                TextMark {
+                    field: textboxVarValue
+                    from: VarStatus.ValueMarkFrom
+                    to: VarStatus.ValueMarkTo
+                }
 
                 NumberDropArea {
                     objectName: "VarValueDropArea"
@@ -168,9 +173,21 @@ Item {
                 enabled: VarViewer.ButtonEnabled
                 focusPolicy: Qt.TabFocus
                 Accessible.name: text
+                Accessible.description: VarStatus.Reason
                 onClicked: page.buttonVars_Click()
                 FocusFrame { visible: buttonVars.visualFocus }
             }
+        }
+
+        Label {
+            objectName: "VarReason"
+            Layout.fillWidth: true
+            // Why the button is disabled, once something has been typed.
+            visible: VarStatus.Reason.length > 0 && (textboxVarName.length > 0 || textboxVarValue.length > 0)
+            text: qsTr("%1 is disabled: %2").arg(buttonVars.text).arg(VarStatus.Reason)
+            color: Theme.message
+            font.pixelSize: Theme.reasonFontSize
+            wrapMode: Text.Wrap
         }
 
         Label {

@@ -24,7 +24,8 @@ check_stdin() {
 }
 
 # run_check NAME EXPECTED-EXIT EXPECTED-STDOUT STDERR-PATTERN INPUT-FILE ARGS...
-# An empty STDERR-PATTERN expects nothing on standard error; any other expects one matching line.
+# An empty STDERR-PATTERN expects nothing on standard error; any other expects as many lines as it
+# has, each matching its line of the pattern.
 run_check() {
     local name=$1 want_rc=$2 want_out=$3 err_pattern=$4 input=$5
     shift 5
@@ -36,8 +37,14 @@ run_check() {
     [[ $rc == "$want_rc" ]] || problems+=" exit $rc, expected $want_rc;"
     [[ $out == "$want_out" ]] || problems+=" stdout '$out', expected '$want_out';"
     if [[ -n $err_pattern ]]; then
-        grep -Eq -- "$err_pattern" "$err" || problems+=" stderr '$(cat "$err")' lacks /$err_pattern/;"
-        [[ $(wc -l <"$err") -eq 1 ]] || problems+=" stderr is not one line;"
+        local patterns=() lines=() k
+        mapfile -t patterns <<<"$err_pattern"
+        mapfile -t lines <"$err"
+        for k in "${!patterns[@]}"; do
+            grep -Eq -- "${patterns[k]}" <<<"${lines[k]-}" ||
+                problems+=" stderr line $((k + 1)) '${lines[k]-}' lacks /${patterns[k]}/;"
+        done
+        [[ ${#lines[@]} -eq ${#patterns[@]} ]] || problems+=" stderr is not ${#patterns[@]} line(s): '$(cat "$err")';"
     else
         [[ ! -s $err ]] || problems+=" unexpected stderr '$(cat "$err")';"
     fi

@@ -11,9 +11,9 @@ source "$(dirname "$0")/check.sh"
 json() { # expr message raw hex int uint float double oct bin
     printf '{"expr": %s, "message": %s, "raw": "%s", "Hex": "%s", "INT": "%s", "UINT": "%s", "FLOAT": "%s", "DOUBLE": "%s", "OCT": "%s", "BIN": "%s"}' "$@"
 }
-json_msg() { # expr message raw
+json_msg() { # expr message raw at reason: a result that is no value, with where and why
     local m=$2
-    printf '{"expr": %s, "message": "%s", "raw": "%s", "Hex": "%s", "INT": "%s", "UINT": "%s", "FLOAT": "%s", "DOUBLE": "%s", "OCT": "%s", "BIN": "%s"}' "$1" "$m" "$3" "$m" "$m" "$m" "$m" "$m" "$m" "$m"
+    printf '{"expr": %s, "message": "%s", "raw": "%s", "Hex": "%s", "INT": "%s", "UINT": "%s", "FLOAT": "%s", "DOUBLE": "%s", "OCT": "%s", "BIN": "%s", "error": {"at": %s, "reason": "%s"}}' "$1" "$m" "$3" "$m" "$m" "$m" "$m" "$m" "$m" "$m" "$4" "$5"
 }
 
 seven=$'Hex    7\nINT    7\nUINT   7\nFLOAT  1e-44\nDOUBLE 3.5e-323\nOCT    7\nBIN    111'
@@ -32,35 +32,43 @@ check "single precision and infinity" 0 "$(json "\"'1/0\"" null 000000007F800000
     -- eval --json "'1/0"
 check "double precision reads back minus infinity" 0 "$(json "\"''-∞\"" null FFF0000000000000 FFF0000000000000 -4503599627370496 18442240474082181120 0 -∞ 1777600000000000000000 1111111111110000000000000000000000000000000000000000000000000000)" "" \
     -- eval --json "''-∞"
-check "a message replaces the seven forms" 1 "$(json_msg '"6/0"' undefined 0000000000000006)" "" -- eval --json "6/0"
+check "a message replaces the seven forms" 1 "$(json_msg '"6/0"' undefined 0000000000000006 null "division by zero: 6 / 0")" "" -- eval --json "6/0"
 undefined=$'Hex    undefined\nINT    undefined\nUINT   undefined\nFLOAT  undefined\nDOUBLE undefined\nOCT    undefined\nBIN    undefined'
 check "a message in the text forms" 1 "$undefined" "" -- eval "1<<64"
-check "not an expression: empty message" 1 "$(json_msg '"1+"' "" 0000000000000000)" "" -- eval --json "1+"
+check "not an expression: empty message" 1 "$(json_msg '"1+"' "" 0000000000000000 2 "missing operand after +")" "" -- eval --json "1+"
 check "not an expression: said on standard error, nothing on standard output" 1 "" \
-    '^radix-cli: not an expression: \(1$' -- eval "(1"
+    '^radix-cli: not an expression: \(1$'$'\n''^radix-cli: at 3: unclosed bracket$' -- eval "(1"
 check "not an expression among others: only the values get blocks" 1 $'1+2*3\n'"$seven"$'\n\n6/0\n'"$undefined" \
-    '^radix-cli: not an expression: 1\+$' -- eval "1+2*3" "1+" "6/0"
-check "an empty argument is not an expression" 1 "" '^radix-cli: not an expression: $' -- eval ""
-check "one invalid among valid ones fails the run" 1 "$(json '"1"' null 0000000000000001 1 1 1 1e-45 5e-324 1 1)"$'\n'"$(json_msg '"x"' "" 0000000000000000)" "" \
+    '^radix-cli: not an expression: 1\+$'$'\n''^radix-cli: at 3: missing operand after \+$' -- eval "1+2*3" "1+" "6/0"
+check "where and why reading stopped, on the line after the text" 1 "" \
+    '^radix-cli: not an expression: 200$'$'\n''^radix-cli: at 1: 200 does not fit Int8 \(-128 to 127\)$' -- eval --type Int8 200
+check "a reason in floating mode" 1 "" \
+    "^radix-cli: not an expression: 'ln\\(2\\)$"$'\n'"^radix-cli: at 3: no function ln \\(natural logarithm is in\\)$" -- eval "'ln(2)"
+check "the place is counted in characters, a pair of surrogates being one" 1 "$(json_msg $'"$\xf0\x9f\x98\x80+$x"' "" 0000000000000000 4 'no variable $x')" "" \
+    -- eval --json --var $'\xf0\x9f\x98\x80=1' $'$\xf0\x9f\x98\x80+$x'
+check "a shift count out of range has no one place" 1 "$(json_msg '"1<<70"' undefined 0000000000000001 null "shift count 70 out of range for 64 bits (0 to 63)")" "" \
+    -- eval --json "1<<70"
+check "an empty argument is not an expression" 1 "" '^radix-cli: not an expression: $'$'\n''^radix-cli: at 1: empty expression$' -- eval ""
+check "one invalid among valid ones fails the run" 1 "$(json '"1"' null 0000000000000001 1 1 1 1e-45 5e-324 1 1)"$'\n'"$(json_msg '"x"' "" 0000000000000000 0 "unknown name x")" "" \
     -- eval --json 1 x
-check "number boxes do not exist here" 1 "$(json_msg '"nb1"' "" 0000000000000000)" "" -- eval --json nb1
+check "number boxes do not exist here" 1 "$(json_msg '"nb1"' "" 0000000000000000 2 "no number boxes here (nb1)")" "" -- eval --json nb1
 check "a quotation mark is escaped" 0 "$(json '"\"1.5+2"' null 400C000000000000 400C000000000000 4615063718147915776 4615063718147915776 0 3.5 400140000000000000000 100000000001100000000000000000000000000000000000000000000000000)" "" \
     -- eval --json '"1.5+2'
-check "a backslash is escaped" 1 "$(json_msg '"1\\2"' "" 0000000000000000)" "" -- eval --json '1\2'
+check "a backslash is escaped" 1 "$(json_msg '"1\\2"' "" 0000000000000000 1 'unexpected character \\')" "" -- eval --json '1\2'
 
 # Variables.
 check "a variable" 0 "$(json '"$a*2"' null 000000000000000A A 10 10 1.4e-44 5e-323 12 1010)" "" \
     -- eval --json --var a=5 '$a*2'
 check "variables defined in order use the earlier ones" 0 "$(json '"$b"' null 0000000000000006 6 6 6 8e-45 3e-323 6 110)" "" \
     -- eval --json --var a=2 --var 'b=$a*3' '$b'
-check "a name defined again keeps its place" 1 "$(json '"$a"' null 0000000000000003 3 3 3 4e-45 1.5e-323 3 11)"$'\n'"$(json_msg '"$ab"' "" 0000000000000000)" "" \
+check "a name defined again keeps its place" 1 "$(json '"$a"' null 0000000000000003 3 3 3 4e-45 1.5e-323 3 11)"$'\n'"$(json_msg '"$ab"' "" 0000000000000000 2 "missing operator before b")" "" \
     -- eval --json --var a=1 --var ab=2 --var a=3 '$a' '$ab'
 check "the name is trimmed" 0 "$(json '"$x"' null 0000000000000007 7 7 7 1e-44 3.5e-323 7 111)" "" \
     -- eval --json --var ' x =7' '$x'
 check "values are signed 64-bit whatever --type says" 0 "$(json '"$m"' null FFFFFFFFFFFFFFFF FF -1 255 NaN NaN 377 11111111)" "" \
     -- eval --json --type int8 --var m=-1 '$m'
 check "the name ends at the first =" 2 "" "does not evaluate: '=1'" -- eval --var 'v==1' '$v'
-check "variable names are case-sensitive" 1 "$(json_msg '"$A"' "" 0000000000000000)" "" -- eval --json --var a=1 '$A'
+check "variable names are case-sensitive" 1 "$(json_msg '"$A"' "" 0000000000000000 1 'no variable $A')" "" -- eval --json --var a=1 '$A'
 
 # Usage errors.
 check "unknown type" 2 "" "unknown type 'Int128'" -- eval --type Int128 1
@@ -81,22 +89,22 @@ check_stdin "blank lines keep their place in JSON and leave the exit status alon
     '{"expr": "", "blank": true}'$'\n'"$(json '"7"' null 0000000000000007 7 7 7 1e-44 3.5e-323 7 111)"$'\n''{"expr": " \t'$'\xe3\x80\x80''", "blank": true}' \
     "" '\n7\r\n \t\xe3\x80\x80\n' -- eval --json
 check_stdin "a blank line does not hide an invalid one" 1 \
-    '{"expr": "", "blank": true}'$'\n'"$(json_msg '"x"' "" 0000000000000000)" "" '\nx\n' -- eval --json
+    '{"expr": "", "blank": true}'$'\n'"$(json_msg '"x"' "" 0000000000000000 0 "unknown name x")" "" '\nx\n' -- eval --json
 check_stdin "blank lines print nothing in text mode" 0 "" "" '\n  \n\t\r\n' -- eval
 check_stdin "one line among blank ones has no heading" 0 "$seven" "" '\n1+2*3\n\n' -- eval
 check_stdin "several lines are headed, blank ones skipped" 0 $'7\n'"$seven"$'\n\n1+2*3\n'"$seven" "" '7\n\n \n1+2*3' -- eval
-check_stdin "an invalid first line still heads the lines after it" 1 $'7\n'"$seven" '^radix-cli: not an expression: x$' \
+check_stdin "an invalid first line still heads the lines after it" 1 $'7\n'"$seven" '^radix-cli: not an expression: x$'$'\n''^radix-cli: at 1: unknown name x$' \
     'x\n7\n' -- eval
-check_stdin "a single invalid line" 1 "" '^radix-cli: not an expression: 1\+$' '1+\n' -- eval
+check_stdin "a single invalid line" 1 "" '^radix-cli: not an expression: 1\+$'$'\n''^radix-cli: at 3: missing operand after \+$' '1+\n' -- eval
 check_stdin "no input, no output" 0 "" "" '' -- eval --json
-check_stdin "bytes that are not UTF-8 become U+FFFD" 1 "$(json_msg $'"1\xef\xbf\xbd"' "" 0000000000000000)" "" '1\xff' -- eval --json
-check_stdin "a NUL byte is a control character" 1 "$(json_msg '"1\u00002"' "" 0000000000000000)" "" '1\x002' -- eval --json
-check_stdin "a tab is escaped" 1 "$(json_msg '"1\t2"' "" 0000000000000000)" "" '1\t2' -- eval --json
+check_stdin "bytes that are not UTF-8 become U+FFFD" 1 "$(json_msg $'"1\xef\xbf\xbd"' "" 0000000000000000 1 $'unexpected character \xef\xbf\xbd')" "" '1\xff' -- eval --json
+check_stdin "a NUL byte is a control character" 1 "$(json_msg '"1\u00002"' "" 0000000000000000 1 "unexpected character U+0000")" "" '1\x002' -- eval --json
+check_stdin "a tab is escaped" 1 "$(json_msg '"1\t2"' "" 0000000000000000 1 "unexpected character U+0009")" "" '1\t2' -- eval --json
 check_stdin "arguments win over standard input" 0 "$(json '"3"' null 0000000000000003 3 3 3 4e-45 1.5e-323 3 11)" "" '1\n' -- eval --json 3
 
 # Standard output and the message on standard error keep their order in one stream.
 both=$("$cli" eval 7 x 7 2>&1)
-if [[ $both == $'7\n'"$seven"$'\nradix-cli: not an expression: x\n\n7\n'"$seven" ]]; then passes=$((passes + 1)); else
+if [[ $both == $'7\n'"$seven"$'\nradix-cli: not an expression: x\nradix-cli: at 1: unknown name x\n\n7\n'"$seven" ]]; then passes=$((passes + 1)); else
     echo "FAIL output and message out of order: '$both'"; failures=$((failures + 1))
 fi
 
@@ -146,7 +154,7 @@ for form in --help -h help; do
         "''" '$NAME' "eval --help" "Exit status" examples: -- "$form"
 done
 check "--version prints the project's version" 0 "radix-cli $version" "" -- --version
-check "after -- a --help is an expression" 1 "" "^radix-cli: not an expression: --help$" -- eval -- --help
+check "after -- a --help is an expression" 1 "" "^radix-cli: not an expression: --help$"$'\n'"^radix-cli: at 3: unknown name help$" -- eval -- --help
 check "help of an unknown command" 2 "" "unknown command 'nosuch'" -- help nosuch
 check "help takes one command" 2 "" "help takes one command name" -- help eval encode
 check "no command" 2 "" "radix-cli --help" --
@@ -180,7 +188,7 @@ check "--as bytes-be of a double" 0 "{ 0x3F, 0xF8, 0x00, 0x00, 0x00, 0x00, 0x00,
     -- eval --as bytes-be:double "''1.5"
 check "--as byte-string" 0 '"\x1F\x00\x00\x00"' "" -- eval --type Int32 --as byte-string 1F
 check "--as a message shows the message" 1 $'0x0000_0000_0000_0002L\nundefined' "" -- eval --as csharp 2 1/0
-check "--as not an expression" 1 "" "^radix-cli: not an expression: \\)$" -- eval --as plain ")"
+check "--as not an expression" 1 "" "^radix-cli: not an expression: \\)$"$'\n'"^radix-cli: at 1: missing operand before \\)$" -- eval --as plain ")"
 check_stdin "--as on standard input, blank lines skipped" 0 $'0x0000\'0000\'0000\'0001ll\n0x0000\'0000\'0000\'0002ll' "" \
     "1\n\n2\n" -- eval --as c --type int64
 check_stdin "--as with --json adds \"as\"" 0 \

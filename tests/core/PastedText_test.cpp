@@ -153,3 +153,46 @@ TEST(PastedText, LargeTextsEndInAnAnswer) {
     EXPECT_GT(ParsePastedText(p, blanks + zeros + u"42" + blanks, 10, out), 0);
     EXPECT_EQ(out.UInt64(), 42u);
 }
+
+namespace {
+
+// Why a pasted text is refused: the first character that is no part of a number in the radix, by
+// its place from 1, or, when each one is, why the number is not taken.
+TEST(PastedText, AFailureSaysWhyAndWhere) {
+    CultureScope c(NumberCulture{u",", 3, u"-", 3});
+    struct Case {
+        const char16_t* text;
+        int radix;
+        int bits;
+        bool isSigned;
+        const char16_t* reason;
+    };
+    const Case cases[] = {
+        {u"12G", 16, 64, true, u"pasted text \"12G\" is not hexadecimal at position 3"},
+        {u"  0x1Z\n", 16, 64, true, u"pasted text \"0x1Z\" is not hexadecimal at position 4"},
+        {u"0x0x1", 16, 64, true, u"pasted text \"0x0x1\" is not hexadecimal at position 4"},
+        {u"1-2", 10, 32, true, u"pasted text \"1-2\" is not decimal at position 2"},
+        {u"129", 10, 8, true, u"pasted text \"129\" does not fit Int8 (-128 to 127)"},
+        {u"-1,000", 10, 8, false, u"pasted text \"-1,000\" does not fit UInt8 (0 to 255)"},
+        {u"1FF", 16, 8, true, u"pasted text \"1FF\" has too many hexadecimal digits for 8 bits"},
+        {u"8", 8, 64, true, u"pasted text \"8\" is not octal at position 1"},
+        {u"0x", 16, 64, true, u"pasted text \"0x\" has no hexadecimal digits"},
+        {u" \t", 10, 64, true, u"the pasted text holds no number"},
+        {u"1234567890123456789012345G", 16, 64, true,
+         u"pasted text \"123456789012345678901234\u2026\" is not hexadecimal at position 26"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(Narrow(k.text));
+        UnionNumber r;
+        const ICalcProvider& p =
+            k.bits == 8    ? (k.isSigned ? static_cast<const ICalcProvider&>(CalcProviderInt8::Instance())
+                                         : CalcProviderUInt8::Instance())
+            : k.bits == 32 ? static_cast<const ICalcProvider&>(CalcProviderInt32::Instance())
+                           : CalcProviderInt64::Instance();
+        // Each text is one that the paste refuses.
+        ASSERT_LT(ParsePastedText(p, k.text, k.radix, r), 1);
+        EXPECT_EQ(Narrow(PasteFailureReason(k.text, k.radix, k.bits, k.isSigned)), Narrow(k.reason));
+    }
+}
+
+} // namespace

@@ -397,3 +397,60 @@ TEST(ConversionTest, TrimmedBuffersGiveBackWhatALongTextTook) {
 
 } // namespace
 } // namespace Tarnix::CalcHelper
+
+namespace Tarnix::CalcHelper {
+namespace {
+
+// The reader stops at the first character it does not take, and says why; a string that reads, or
+// holds no complete byte, has no fault.
+TEST(ByteStringFaultTest, TheFirstCharacterTheReaderRefuses) {
+    using Kind = ByteStringFault::Kind;
+    struct Case {
+        const char16_t* text;
+        Kind kind;
+        std::size_t at;
+    };
+    const Case cases[] = {
+        {u"48 69 2G", Kind::NotADigit, 7},
+        {u"48 69 0A 1B 2C 3D 4E 5F 6G", Kind::NotADigit, 25}, // past the four-a-step reading
+        {u"G1", Kind::NotADigit, 0},
+        {u"4 8", Kind::ByteCut, 1},
+        {u"0 1", Kind::ByteCut, 1},
+        {u"0x 41", Kind::PrefixCut, 2},
+        {u"0xG1", Kind::NotADigit, 2},
+        {u"0q", Kind::NotADigit, 1},
+        {u"48;69", Kind::NotADigit, 2},
+        {u"48 69", Kind::None, 0},
+        {u"0x48,0x69\n", Kind::None, 0},
+        {u"4", Kind::None, 0},
+        {u"", Kind::None, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Show(c.text));
+        const ByteStringFault f = Utils::FindByteStringFault(c.text);
+        EXPECT_EQ(f.kind, c.kind);
+        if (c.kind != Kind::None) {
+            EXPECT_EQ(f.at, c.at);
+            // A fault is exactly what makes the string unreadable.
+            std::vector<std::uint8_t> bytes(16);
+            EXPECT_EQ(Utils::HexStringToBytes(c.text, bytes), 0u);
+        }
+    }
+}
+
+// The characters a lossy encode replaced, by their places in the text.
+TEST(UnrepresentedPositionsTest, TheCharactersThatBecameQuestionMarks) {
+    const Encoding& sjis = Cp(932);
+    std::size_t replaced = 0;
+    const std::u16string text = u"a\u20ACb\u00E9\U0001F600c";
+    Utils::StringEncoding(sjis, text, &replaced);
+    const std::vector<std::size_t> at = Utils::UnrepresentedPositions(sjis, text, 256);
+    EXPECT_EQ(at.size(), replaced);
+    EXPECT_EQ(at, (std::vector<std::size_t>{1, 3, 4}))
+        << "the euro sign, é and the emoji (one pair) are not in it";
+    EXPECT_EQ(Utils::UnrepresentedPositions(sjis, text, 1), (std::vector<std::size_t>{1}));
+    EXPECT_TRUE(Utils::UnrepresentedPositions(Cp(65001), text, 256).empty());
+}
+
+} // namespace
+} // namespace Tarnix::CalcHelper

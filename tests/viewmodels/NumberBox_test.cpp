@@ -336,3 +336,81 @@ TEST_F(NumberBoxTest, APasteLeavesThePadsAndTheExpressionCurrent) {
 
 } // namespace
 } // namespace Tarnix::Testing
+
+namespace Tarnix::Testing {
+namespace {
+
+// A message left by an operator says why; the reason goes with the message.
+TEST_F(NumberBoxTest, AMessageSaysWhy) {
+    struct Case {
+        Op op;
+        std::int64_t target, operand;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {Op::Div, 5, 0, "division by zero in nb3 \u00F7 nb4"},
+        {Op::Mod, 5, 0, "remainder by zero in nb3 % nb4"},
+        {Op::Shl, 1, 70, "shift count 70 out of range for 64 bits (0 to 63)"},
+        {Op::Sar, 1, -1, "shift count -1 out of range for 64 bits (0 to 63)"},
+        {Op::Rol, 1, 64, "rotation count 64 out of range for 64 bits (0 to 63)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        ResetToStart();
+        Values(0, 0, c.target, c.operand);
+        NumberBox::Operate(c.op);
+        ASSERT_TRUE(Num(2).HasMessage());
+        EXPECT_EQ(Num(2).MessageReason().toStdString(), c.reason);
+        Num(2).Clear(); // the restart takes the message, and its reason, away
+        EXPECT_EQ(Num(2).MessageReason(), QString());
+    }
+    // The last box works on box 2 with itself as the operand.
+    ResetToStart();
+    Values(0, 0, 9, 0);
+    NumberBox::Select(3);
+    NumberBox::Operate(Op::Div);
+    EXPECT_EQ(Num(2).MessageReason().toStdString(), "division by zero in nb3 \u00F7 nb4");
+}
+
+// A digit that is not entered says why, and changes nothing.
+TEST_F(NumberBoxTest, ARefusedDigitSaysWhy) {
+    CalcNumber& n = Num(2);
+    std::vector<QString> said;
+    QObject::connect(&n, &CalcNumber::Refused, [&](const QString& r) { said.push_back(r); });
+    SetEntryType(1, true);
+    n.AppendNumber(2);
+    n.AppendNumber(0);
+    n.AppendNumber(0); // 200 does not fit
+    EXPECT_EQ(n.NumberString(), "20");
+    n.Clear();
+    n.AppendNumber(0); // a leading zero is not entered, but it is no refusal
+    n.SetFromBase(8);
+    n.AppendNumber(9);
+    n.SetFromBase(2);
+    for (int k = 0; k < 9; ++k)
+        n.AppendNumber(1);
+    n.SetFromBase(10);
+    n.AppendNumber(15);
+    const std::vector<QString> expected{"200 does not fit Int8 (-128 to 127)", "9 is not a digit in octal",
+                                        "another binary digit does not fit 8 bits",
+                                        "F is not a digit in decimal"};
+    EXPECT_EQ(said, expected);
+    SetEntryType(8, true);
+}
+
+// An invalid paste says why.
+TEST_F(NumberBoxTest, AnInvalidPasteSaysWhere) {
+    CalcNumber& n = Num(2);
+    n.SetFromBase(16);
+    n.PasteCore(QStringLiteral("12G"));
+    EXPECT_EQ(n.NumberString(), "invalid");
+    EXPECT_EQ(n.MessageReason().toStdString(), "pasted text \"12G\" is not hexadecimal at position 3");
+    n.PasteCore(QString());
+    EXPECT_EQ(n.MessageReason().toStdString(), "the clipboard holds no text");
+    n.PasteCore(QStringLiteral("1F"));
+    EXPECT_FALSE(n.HasMessage());
+    EXPECT_EQ(n.MessageReason(), QString());
+}
+
+} // namespace
+} // namespace Tarnix::Testing

@@ -1,0 +1,63 @@
+// What a number box says about itself: why it shows its message ("undefined", "invalid"), in a
+// tooltip while the pointer is over it, and, for a moment, why a digit was not entered, with a flash
+// of the box's border. The reason is also the box's accessible description.
+import QtQuick
+import QtQuick.Controls
+import Radix
+
+Item {
+    id: status
+
+    // The box, and the number it shows.
+    required property Item box
+    readonly property var number: box.Number ? box.Number : null
+    // The last refused digit's reason, for as long as it is shown.
+    property string refusal: ""
+    readonly property string reason: refusal.length > 0 ? refusal
+                                     : number && number.HasMessage ? number.MessageReason : ""
+
+    objectName: "BoxStatus"
+    anchors.fill: parent
+
+    HoverHandler { id: hover }
+
+    ToolTip {
+        id: tip
+        objectName: "BoxStatusTip"
+        parent: status
+        y: status.height
+        visible: status.reason.length > 0 && (status.refusal.length > 0 || hover.hovered)
+        delay: status.refusal.length > 0 ? 0 : 600
+        text: status.reason
+    }
+
+    Timer {
+        id: refusalShown
+        interval: 3000
+        onTriggered: status.refusal = ""
+    }
+
+    function showRefusal(reason) {
+        refusal = reason
+        refusalShown.restart()
+        flash.restart()
+    }
+    // (A signal whose name begins with a capital has no handler name in markup: joined here.)
+    Component.onCompleted: if (number) number.Refused.connect(showRefusal)
+
+    Rectangle {
+        id: cue
+        objectName: "BoxRefusalCue"
+        anchors.fill: parent
+        radius: 4
+        color: "transparent"
+        border.color: Theme.message
+        border.width: 2
+        opacity: 0
+    }
+    SequentialAnimation {
+        id: flash
+        NumberAnimation { target: cue; property: "opacity"; to: 1; duration: 80 }
+        NumberAnimation { target: cue; property: "opacity"; to: 0; duration: 700 }
+    }
+}
