@@ -113,15 +113,11 @@ void EncodingConSide::Copy() const {
 
 void EncodingConSide::Clear() { Set(QString()); }
 
-qsizetype EncodingConSide::ClipboardLength() const {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard != nullptr ? clipboard->text().size() : 0;
-}
-
-bool EncodingConSide::PasteIfLarge(qsizetype start, qsizetype end) {
+QVariantMap EncodingConSide::Paste(qsizetype start, qsizetype end, bool editingAnyway) {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const QString pasted = clipboard != nullptr ? clipboard->text() : QString();
-    if (pasted.isEmpty()) return false;
+    const QVariantMap forTheBox{{QStringLiteral("large"), false}, {QStringLiteral("text"), pasted}};
+    if (pasted.isEmpty() || (editingAnyway && pasted.size() <= kLineLimit)) return forTheBox;
     const QString now = Value();
     if (end < start) std::swap(start, end);
     start = std::clamp<qsizetype>(start, 0, now.size());
@@ -129,9 +125,9 @@ bool EncodingConSide::PasteIfLarge(qsizetype start, qsizetype end) {
     QString text;
     text.reserve(now.size() - (end - start) + pasted.size());
     text.append(QStringView(now).first(start)).append(pasted).append(QStringView(now).sliced(end));
-    if (!TooLarge(text)) return false;
+    if (!TooLarge(text)) return forTheBox;
     Set(text);
-    return true;
+    return {{QStringLiteral("large"), true}};
 }
 
 EncodingConViewer& EncodingConViewer::Instance() {

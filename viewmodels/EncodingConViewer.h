@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 namespace Tarnix::Viewer {
 
@@ -63,13 +64,14 @@ public:
     Q_INVOKABLE void Copy() const;
     // Sets the side to the empty text as typing would: the other side is recomputed.
     Q_INVOKABLE void Clear();
-    // The length of the clipboard's text, 0 when it holds none.
-    Q_INVOKABLE qsizetype ClipboardLength() const;
-    // Replaces characters [start, end) of the side with the clipboard's text as typing would (the
-    // other side is recomputed) when the result is too large for a box, so that no box lays the
-    // pasted text out. The ends may come in either order; positions outside the side are clamped. False, changing nothing, when the
-    // result would fit a box (the box pastes it itself) or the clipboard holds no text.
-    Q_INVOKABLE bool PasteIfLarge(qsizetype start, qsizetype end);
+    // Pastes the clipboard's text over characters [start, end) of the side (the ends in either
+    // order; positions outside the side are clamped). When the result is too large for a box, the side
+    // takes it here as typing would (the other side is recomputed), so that no box lays the pasted
+    // text out, and the answer is {large: true}. Otherwise the side is unchanged and the answer is
+    // {large: false, text: the clipboard's text} for the box to insert itself; so is a text of up to
+    // LineLimit characters pasted while a large side is edited anyway. The clipboard is read once: its
+    // owner may change between two reads, and a box that read it again could be handed megabytes.
+    Q_INVOKABLE QVariantMap Paste(qsizetype start, qsizetype end, bool editingAnyway = false);
 
     // Called by the viewer whenever the side's value was stored.
     void Stored(const QString& value);

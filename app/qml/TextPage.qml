@@ -197,20 +197,26 @@ Item {
         // A paste that leaves the side too large for its box goes to the view model whole, and the
         // preview shows the result: the box never lays the pasted text out. A box the user asked for
         // despite the size still takes short pastes itself.
+        // A paste reads the clipboard once, here: a large text goes to the side's preview, any other
+        // is inserted into the box over its selection (and stays in the box's own undo).
         function pasteLarge(event) {
             if (!event.matches(StandardKey.Paste))
                 return
-            if (side.editAnyway && side.model.ClipboardLength() <= side.model.LineLimit)
-                return
+            event.accepted = true
             const box = side.editor
             const focused = box.activeFocus
-            if (!side.model.PasteIfLarge(Math.min(box.selectionStart, box.selectionEnd),
-                                         Math.max(box.selectionStart, box.selectionEnd)))
-                return
-            event.accepted = true
-            side.editAnyway = false
-            if (focused)
-                previewArea.forceActiveFocus()
+            const start = Math.min(box.selectionStart, box.selectionEnd)
+            const end = Math.max(box.selectionStart, box.selectionEnd)
+            const pasted = side.model.Paste(start, end, side.editAnyway)
+            if (pasted.large) {
+                side.editAnyway = false
+                if (focused)
+                    previewArea.forceActiveFocus()
+            } else if (pasted.text.length > 0) {
+                box.remove(start, end)
+                box.insert(start, pasted.text)
+                box.cursorPosition = start + pasted.text.length
+            }
         }
 
         Label {

@@ -7,6 +7,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Radix
+import RadixTest
 
 Item {
     id: root
@@ -78,7 +79,7 @@ Item {
             EncodingConViewer.StrText = text
             EncodingConViewer.TextSide.Copy()
             EncodingConViewer.TextSide.Clear()
-            compare(EncodingConViewer.TextSide.ClipboardLength(), text.length)
+            compare(TestSupport.clipboardText().length, text.length)
             tryVerify(() => textBox.visible)
         }
 
@@ -235,7 +236,7 @@ Item {
 
             // Copy all gives the whole text: cleared and pasted back, it is the same text.
             mouseClick(item("CopyText"))
-            compare(EncodingConViewer.TextSide.ClipboardLength(), big.length + 2)
+            compare(TestSupport.clipboardText().length, big.length + 2)
             mouseClick(item("ClearText"))
             compare(EncodingConViewer.StrText, "")
             compare(EncodingConViewer.StrBytes, "")
@@ -259,6 +260,14 @@ Item {
             compare(textBox.text, "axyzd")
             compare(bytesBox.text, "61 78 79 7A 64")
             verify(!item("NoteText").visible)
+            compare(textBox.cursorPosition, 4, "the caret after the pasted text")
+            // The paste is the box's own edit: its undo takes back the pasted text, then the
+            // selection it replaced.
+            keySequence(StandardKey.Undo)
+            compare(textBox.text, "ad")
+            keySequence(StandardKey.Undo)
+            compare(textBox.text, "abcd")
+            compare(bytesBox.text, "61 62 63 64")
         }
 
         function test_a_large_byte_string_pasted_into_the_byte_box_decodes_whole() {

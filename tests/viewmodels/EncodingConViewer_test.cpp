@@ -455,33 +455,44 @@ TEST_F(EncodingConViewerTest, ALargePasteReplacesTheSelectionWholeAsTypingWould)
     vm.SetStrText(QStringLiteral("abcdef"));
     rec.Take();
 
+    // A short text is handed to the box, which inserts it itself; the side is unchanged.
     clipboard.setText(QStringLiteral("short"));
-    EXPECT_FALSE(vm.TextSide()->PasteIfLarge(2, 4)); // the box pastes a short text itself
+    QVariantMap pasted = vm.TextSide()->Paste(2, 4);
+    EXPECT_FALSE(pasted.value("large").toBool());
+    EXPECT_EQ(pasted.value("text").toString(), "short");
     EXPECT_EQ(vm.StrText(), "abcdef");
     EXPECT_EQ(rec.Take(), kNone);
 
     clipboard.setText(large);
-    EXPECT_EQ(vm.TextSide()->ClipboardLength(), large.size());
-    ASSERT_TRUE(vm.TextSide()->PasteIfLarge(4, 2)); // either order of the selection's ends
+    ASSERT_TRUE(vm.TextSide()->Paste(4, 2).value("large").toBool()); // either order of the selection's ends
     EXPECT_TRUE(vm.StrText() == "ab" + large + "ef");
     EXPECT_TRUE(vm.StrBytes() == EncodingConViewer::StringEncoding(vm.StrText()));
     EXPECT_EQ(rec.Take(), kBytes);
     EXPECT_TRUE(vm.TextSide()->Large());
 
     // Positions outside the side are clamped: the whole side is replaced.
-    ASSERT_TRUE(vm.TextSide()->PasteIfLarge(-5, 1LL << 40));
+    ASSERT_TRUE(vm.TextSide()->Paste(-5, 1LL << 40).value("large").toBool());
     EXPECT_TRUE(vm.StrText() == large);
     EXPECT_EQ(rec.Take(), kBytes);
 
+    // While a large side is edited anyway, a text of up to a line's limit goes to the box.
+    clipboard.setText(QString(EncodingConSide::kLineLimit, QLatin1Char('x')));
+    pasted = vm.TextSide()->Paste(0, 0, true);
+    EXPECT_FALSE(pasted.value("large").toBool());
+    EXPECT_EQ(pasted.value("text").toString().size(), EncodingConSide::kLineLimit);
+    EXPECT_TRUE(vm.StrText() == large);
+    EXPECT_EQ(rec.Take(), kNone);
+
     // A byte string pasted into the byte side decodes as typing does.
     clipboard.setText(QString(EncodingConSide::kLineLimit, QLatin1Char('4')).replace(QLatin1Char('4'), "42 "));
-    ASSERT_TRUE(vm.BytesSide()->PasteIfLarge(0, vm.StrBytes().size()));
+    ASSERT_TRUE(vm.BytesSide()->Paste(0, vm.StrBytes().size()).value("large").toBool());
     EXPECT_TRUE(vm.StrText() == QString(EncodingConSide::kLineLimit, QLatin1Char('B')));
     EXPECT_EQ(rec.Take(), kText);
 
     clipboard.clear();
-    EXPECT_FALSE(vm.TextSide()->PasteIfLarge(0, 0));
-    EXPECT_EQ(vm.TextSide()->ClipboardLength(), 0);
+    pasted = vm.TextSide()->Paste(0, 0);
+    EXPECT_FALSE(pasted.value("large").toBool());
+    EXPECT_TRUE(pasted.value("text").toString().isEmpty());
     EXPECT_EQ(rec.Take(), kNone);
 }
 
