@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Saves a picture of each of the application's five pages into <builddir>/screenshots/, at the
 # smallest window (296x520), a comfortable one (440x760) and a wide one (1000x700), in light and
-# (under dark/) dark colours; and of the Copy as menus and the byte order (440x760).
+# (under dark/) dark colours; and of the Copy as menus, the byte order and a bit field (440x760).
 # With --readme it also refreshes the pictures the README shows (docs/screenshots/).
 # Usage: scripts/screenshots.sh [builddir] [--readme]
 set -euo pipefail
@@ -26,5 +26,5 @@ if [ "${2:-}" = --readme ]; then
   for p in 0 1 2 3 4; do cp "$out/page$p-440x760.png" "$here/docs/screenshots/page$p.png"; done
   cp "$out/dark/page0-440x760.png" "$here/docs/screenshots/page0-dark.png"
   cp "$out/page0-296x520.png" "$here/docs/screenshots/page0-small.png"
-  for shot in copyas-box copyas-result bytes; do cp "$out/$shot-440x760.png" "$here/docs/screenshots/$shot.png"; done
+  for shot in copyas-box copyas-result bytes bitfield; do cp "$out/$shot-440x760.png" "$here/docs/screenshots/$shot.png"; done
 fi

@@ -80,6 +80,9 @@ public:
     // Moves the selection's free end to `bit`, its anchor staying; without a selection the anchor is
     // `origin` (the bit the extension starts from).
     Q_INVOKABLE void ExtendTo(int bit, int origin);
+    // The same from the bit last clicked or reached on the pads (0 at start).
+    Q_INVOKABLE void ExtendTo(int bit) { ExtendTo(bit, _origin); }
+    Q_INVOKABLE void SetOrigin(int bit) { _origin = bit; }
     Q_INVOKABLE void ClearSelection();
     // Whether bit `bit` of the number lies in the selected field.
     Q_INVOKABLE bool Contains(int bit) const { return _s.hasSelection && bit >= _s.lo && bit <= _s.hi; }
@@ -155,6 +158,7 @@ private:
     int _anchor = 0;
     int _end = 0;
     bool _selected = false;
+    int _origin = 0;
     int _signBit = 7;
     State _s;
 };

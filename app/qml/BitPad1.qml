@@ -22,9 +22,43 @@ Item {
     Accessible.description: enabled ? "" : qsTr("outside the %1-bit width").arg(NumberTypeViewer.Size)
     Component.onCompleted: if (model) model.T1 = t0 + 7
 
+    // The bit number of the enabled bit button at a point of the window, or -1: a drag that starts
+    // on one pad selects across the others.
+    function bitAt(scenePoint) {
+        let item = Window.window ? Window.window.contentItem : null
+        while (item) {
+            if (item.bitNumber !== undefined && item.isBitButton === true) return item.enabled ? item.bitNumber : -1
+            const p = item.mapFromItem(null, scenePoint.x, scenePoint.y)
+            item = item.childAt(p.x, p.y)
+        }
+        return -1
+    }
+
+    // Gives the keyboard focus to the bit button of bit `n` on this pad or one beside it.
+    function focusBit(n) {
+        for (const other of pad.parent.children) {
+            if (other.padButton === undefined || n < other.t0 || n > other.t0 + 7) continue
+            const button = other.padButton(n - other.t0)
+            if (button && button.enabled) button.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
+
+    function padButton(k) {
+        for (const child of row.children)
+            if (child.isBitButton === true && child.bit === k) return child
+        return null
+    }
+
     component BitButton: LightButton {
+        id: bitButton
         required property int bit
         readonly property int value: pad.viewer ? pad.viewer["V" + bit] : 0
+        readonly property bool isBitButton: true
+        readonly property int bitNumber: pad.t0 + bit
+        readonly property bool inField: BitFieldViewer.HasSelection && bitNumber >= BitFieldViewer.Lo
+                                        && bitNumber <= BitFieldViewer.Hi
+        // The bit a drag started on.
+        property int dragFrom: -1
         objectName: "ButtonV" + bit
         text: String(value)
         checkable: false
@@ -43,11 +77,57 @@ Item {
         font.pixelSize: Theme.fontSize + 1
         Accessible.name: qsTr("Bit %1").arg(pad.t0 + bit)
         Accessible.description: !enabled ? qsTr("outside the %1-bit width").arg(NumberTypeViewer.Size)
-                                : value === 1 ? qsTr("set") : qsTr("clear")
+                                : (value === 1 ? qsTr("set") : qsTr("clear")) + (inField ? qsTr(", in the selected field") : "")
         ToolTip.visible: hovered
         ToolTip.delay: 600
         ToolTip.text: qsTr("Bit %1").arg(pad.t0 + bit)
-        onClicked: pad.model.ButtonV_Click(bit)
+        onClicked: {
+            BitFieldViewer.SetOrigin(bitNumber)
+            pad.model.ButtonV_Click(bit)
+        }
+        onActiveFocusChanged: if (activeFocus) BitFieldViewer.SetOrigin(bitNumber)
+
+        // Shift+Left and Shift+Right move the field's free end to the next higher or lower bit.
+        Keys.onPressed: (event) => {
+            if (!(event.modifiers & Qt.ShiftModifier) || (event.key !== Qt.Key_Left && event.key !== Qt.Key_Right))
+                return
+            const target = bitNumber + (event.key === Qt.Key_Left ? 1 : -1)
+            event.accepted = true
+            if (target < 0 || target >= NumberTypeViewer.Size) return
+            BitFieldViewer.ExtendTo(target, bitNumber)
+            pad.focusBit(target)
+        }
+
+        // Shift+click selects from the last bit clicked or reached; the bit is not toggled.
+        TapHandler {
+            acceptedModifiers: Qt.ShiftModifier
+            gesturePolicy: TapHandler.ReleaseWithinBounds
+            onTapped: BitFieldViewer.ExtendTo(bitButton.bitNumber)
+        }
+        // A sideways drag, by mouse or touch, selects the bits from where it started to where it is;
+        // an upright one is left to the page's scrolling.
+        DragHandler {
+            target: null
+            yAxis.enabled: false
+            onActiveChanged: bitButton.dragFrom = active ? bitButton.bitNumber : -1
+            onCentroidChanged: {
+                if (!active || bitButton.dragFrom < 0) return
+                const n = pad.bitAt(centroid.scenePosition)
+                if (n >= 0) BitFieldViewer.SelectRange(bitButton.dragFrom, n)
+            }
+        }
+        // The bits of the selected field are underlined.
+        Rectangle {
+            objectName: "FieldMark"
+            visible: bitButton.inField
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 2
+            height: 4
+            radius: 1
+            color: Theme.fieldMark
+        }
     }
 
     RowLayout {

@@ -25,6 +25,8 @@ QtObject {
     readonly property color subtle: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
     readonly property color frame: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.22)
     readonly property color bitOn: dark ? "#3d6fd6" : "#2a66c8"
+    // The mark under the bits of a selected field: apart from the set bits' blue in both palettes.
+    readonly property color fieldMark: dark ? "#ffb74d" : "#e65100"
     // The keyboard focus frame: a ring in the highlight colour lined with a light one inside, so
     // that it shows on a filled control too and never reads as a selection's plain border.
     readonly property color focus: palette.highlight

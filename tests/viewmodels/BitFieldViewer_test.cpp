@@ -74,6 +74,12 @@ TEST_F(BitFieldTest, ExtendingKeepsTheAnchorOrStartsAtTheOrigin) {
     EXPECT_TRUE(view.Contains(1));
     EXPECT_FALSE(view.Contains(5));
     EXPECT_FALSE(view.Contains(0));
+    // From the bit last clicked, while nothing is selected.
+    view.ClearSelection();
+    view.SetOrigin(12);
+    view.ExtendTo(15);
+    EXPECT_EQ(view.Hi(), 15);
+    EXPECT_EQ(view.Lo(), 12);
 }
 
 TEST_F(BitFieldTest, SelectionNotifiesOnlyWhatChangedInItsOrder) {
