@@ -22,21 +22,27 @@ Item {
     Accessible.description: enabled ? "" : qsTr("outside the %1-bit width").arg(NumberTypeViewer.Size)
     Component.onCompleted: if (model) model.T1 = t0 + 7
 
-    // The bit number of the enabled bit button at a point of the window, or -1: a drag that starts
-    // on one pad selects across the others.
+    // The bit number of the enabled bit button, on this pad or one beside it, at a point of the
+    // window; -1 for none. A drag that starts on one pad selects across the others.
     function bitAt(scenePoint) {
-        let item = Window.window ? Window.window.contentItem : null
-        while (item) {
-            if (item.bitNumber !== undefined && item.isBitButton === true) return item.enabled ? item.bitNumber : -1
-            const p = item.mapFromItem(null, scenePoint.x, scenePoint.y)
-            item = item.childAt(p.x, p.y)
+        const pads = pad.parent.children
+        for (let i = 0; i < pads.length; ++i) {
+            const other = pads[i]
+            if (other.padButton === undefined || !other.visible) continue
+            for (let k = 0; k < 8; ++k) {
+                const button = other.padButton(k)
+                const p = button.mapFromItem(null, scenePoint.x, scenePoint.y)
+                if (button.contains(p)) return button.enabled ? button.bitNumber : -1
+            }
         }
         return -1
     }
 
     // Gives the keyboard focus to the bit button of bit `n` on this pad or one beside it.
     function focusBit(n) {
-        for (const other of pad.parent.children) {
+        const pads = pad.parent.children
+        for (let i = 0; i < pads.length; ++i) {
+            const other = pads[i]
             if (other.padButton === undefined || n < other.t0 || n > other.t0 + 7) continue
             const button = other.padButton(n - other.t0)
             if (button && button.enabled) button.forceActiveFocus(Qt.TabFocusReason)
@@ -44,8 +50,8 @@ Item {
     }
 
     function padButton(k) {
-        for (const child of row.children)
-            if (child.isBitButton === true && child.bit === k) return child
+        for (let i = 0; i < row.children.length; ++i)
+            if (row.children[i].isBitButton === true && row.children[i].bit === k) return row.children[i]
         return null
     }
 
@@ -59,6 +65,10 @@ Item {
                                         && bitNumber <= BitFieldViewer.Hi
         // The bit a drag started on.
         property int dragFrom: -1
+        // The press was a Shift+click: it selects, and the click that follows does not toggle.
+        property bool shiftTapped: false
+        // The pointer left the button while pressed: its release is no click on the bit.
+        property bool pointerLeft: false
         objectName: "ButtonV" + bit
         text: String(value)
         checkable: false
@@ -81,7 +91,16 @@ Item {
         ToolTip.visible: hovered
         ToolTip.delay: 600
         ToolTip.text: qsTr("Bit %1").arg(pad.t0 + bit)
+        onPressed: {
+            shiftTapped = false
+            pointerLeft = false
+        }
         onClicked: {
+            if (shiftTapped || pointerLeft) {
+                shiftTapped = false
+                pointerLeft = false
+                return
+            }
             BitFieldViewer.SetOrigin(bitNumber)
             pad.model.ButtonV_Click(bit)
         }
@@ -98,11 +117,14 @@ Item {
             pad.focusBit(target)
         }
 
-        // Shift+click selects from the last bit clicked or reached; the bit is not toggled.
+        // Shift+click selects from the last bit clicked or reached; the bit is not toggled. The tap
+        // is seen beside the button, before its click.
         TapHandler {
             acceptedModifiers: Qt.ShiftModifier
-            gesturePolicy: TapHandler.ReleaseWithinBounds
-            onTapped: BitFieldViewer.ExtendTo(bitButton.bitNumber)
+            onTapped: {
+                bitButton.shiftTapped = true
+                BitFieldViewer.ExtendTo(bitButton.bitNumber)
+            }
         }
         // A sideways drag, by mouse or touch, selects the bits from where it started to where it is;
         // an upright one is left to the page's scrolling.
@@ -111,6 +133,8 @@ Item {
             yAxis.enabled: false
             onActiveChanged: bitButton.dragFrom = active ? bitButton.bitNumber : -1
             onCentroidChanged: {
+                // The handler sees the pointer's moves before the button does, and may keep them from it.
+                if (!bitButton.contains(centroid.position)) bitButton.pointerLeft = true
                 if (!active || bitButton.dragFrom < 0) return
                 const n = pad.bitAt(centroid.scenePosition)
                 if (n >= 0) BitFieldViewer.SelectRange(bitButton.dragFrom, n)
