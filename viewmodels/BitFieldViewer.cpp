@@ -43,6 +43,8 @@ BitFieldViewer& BitFieldViewer::Instance() {
 BitFieldViewer::BitFieldViewer(QObject* parent) : ViewModelBase(parent) {
     // A narrower width clips the selection and changes every fact.
     connect(&NumberTypeViewer::Instance(), &NumberTypeViewer::SizeChanged, this, &BitFieldViewer::Refresh);
+    // The facts of no value at the width the view starts at.
+    Refresh();
 }
 
 int BitFieldViewer::Width() { return CalcNumber::NumSize() * 8; }

@@ -135,6 +135,17 @@ TEST_F(BitFieldTest, TheFactsFollowEveryChangeOfTheValueAndTheWidth) {
     EXPECT_EQ(rec.Take(), QStringList{});
 }
 
+TEST_F(BitFieldTest, AViewMadeAtANarrowWidthStartsWithThatWidthsFacts) {
+    SetEntryType(1, false);
+    BitFieldViewer fresh;
+    EXPECT_FALSE(fresh.HasValue());
+    EXPECT_EQ(fresh.LeadingZeros(), 8);
+    EXPECT_EQ(fresh.TrailingZeros(), 8);
+    fresh.SetNumber(&Num(0));
+    Num(0).TakeRawValue(0x10);
+    EXPECT_EQ(fresh.LeadingZeros(), 3);
+}
+
 TEST_F(BitFieldTest, ANarrowerWidthClipsTheSelectionAndTheSignBit) {
     view.SelectRange(40, 20);
     view.SetSignBit(63);
