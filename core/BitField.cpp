@@ -5,7 +5,9 @@
 namespace Tarnix::CalcHelper {
 
 namespace {
-bool ValidWidth(int width) { return width > 0 && width <= 64; }
+bool ValidWidth(int width) {
+    return width > 0 && width <= 64;
+}
 } // namespace
 
 std::uint64_t LowMask(int width) {
@@ -51,11 +53,14 @@ std::uint64_t ReverseField(std::uint64_t value, BitRange range, int width) {
     if (!range.Fits(width)) return value & LowMask(width);
     const std::uint64_t field = ExtractField(value, range, width);
     std::uint64_t reversed = 0;
-    for (int i = 0; i < range.Width(); ++i) reversed |= ((field >> i) & 1) << (range.Width() - 1 - i);
+    for (int i = 0; i < range.Width(); ++i)
+        reversed |= ((field >> i) & 1) << (range.Width() - 1 - i);
     return InsertField(value, reversed, range, width);
 }
 
-int PopCount(std::uint64_t value, int width) { return std::popcount(value & LowMask(width)); }
+int PopCount(std::uint64_t value, int width) {
+    return std::popcount(value & LowMask(width));
+}
 
 int LeadingZeros(std::uint64_t value, int width) {
     if (!ValidWidth(width)) return 0;
@@ -79,7 +84,9 @@ int LowestSetBit(std::uint64_t value, int width) {
     return v == 0 ? -1 : std::countr_zero(v);
 }
 
-int Parity(std::uint64_t value, int width) { return PopCount(value, width) & 1; }
+int Parity(std::uint64_t value, int width) {
+    return PopCount(value, width) & 1;
+}
 
 std::uint64_t SignExtend(std::uint64_t value, int bit, int width) {
     value &= LowMask(width);

@@ -29,7 +29,9 @@ const PropertyChangedArgs kSignExtended{"SignExtended"};
 const PropertyChangedArgs kCanExtract{"CanExtract"};
 const PropertyChangedArgs kCanInsert{"CanInsert"};
 
-QString Hex(std::uint64_t v) { return QStringLiteral("0x") + QString::number(v, 16).toUpper(); }
+QString Hex(std::uint64_t v) {
+    return QStringLiteral("0x") + QString::number(v, 16).toUpper();
+}
 } // namespace
 
 using CalcHelper::BitRange;
@@ -47,7 +49,9 @@ BitFieldViewer::BitFieldViewer(QObject* parent) : ViewModelBase(parent) {
     Refresh();
 }
 
-int BitFieldViewer::Width() { return CalcNumber::NumSize() * 8; }
+int BitFieldViewer::Width() {
+    return CalcNumber::NumSize() * 8;
+}
 
 std::uint64_t BitFieldViewer::Bits() const {
     if (_number == nullptr || _number->HasMessage()) return 0;
@@ -69,7 +73,8 @@ void BitFieldViewer::SetNumber(CalcNumber* number) {
         _numberConnection = connect(number, &CalcNumber::NumberStringChanged, this, &BitFieldViewer::Refresh);
     _partner = PartnerNumber();
     if (_partner != nullptr)
-        _partnerConnection = connect(_partner, &CalcNumber::NumberStringChanged, this, &BitFieldViewer::Refresh);
+        _partnerConnection =
+            connect(_partner, &CalcNumber::NumberStringChanged, this, &BitFieldViewer::Refresh);
     RaisePropertyChanged(kNumber);
     Refresh();
 }
@@ -87,7 +92,9 @@ void BitFieldViewer::SelectRange(int anchor, int end) {
     Refresh();
 }
 
-void BitFieldViewer::ExtendTo(int bit, int origin) { SelectRange(_selected ? _anchor : origin, bit); }
+void BitFieldViewer::ExtendTo(int bit, int origin) {
+    SelectRange(_selected ? _anchor : origin, bit);
+}
 
 void BitFieldViewer::ClearSelection() {
     _selected = false;

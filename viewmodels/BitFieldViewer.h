@@ -45,7 +45,7 @@ class BitFieldViewer : public ViewModelBase {
     Q_PROPERTY(bool CanExtract READ CanExtract NOTIFY CanExtractChanged FINAL)
     Q_PROPERTY(bool CanInsert READ CanInsert NOTIFY CanInsertChanged FINAL)
 
-public:
+  public:
     // The view of the bits page, created on first use, never destroyed.
     static BitFieldViewer& Instance();
     explicit BitFieldViewer(QObject* parent = nullptr);
@@ -101,7 +101,7 @@ public:
     // The whole value sign-extended from SignBit; no selection needed.
     Q_INVOKABLE void SignExtend();
 
-signals:
+  signals:
     void NumberChanged();
     void HasValueChanged();
     void HasSelectionChanged();
@@ -122,7 +122,7 @@ signals:
     void CanExtractChanged();
     void CanInsertChanged();
 
-private:
+  private:
     struct State {
         bool hasValue = false;
         bool hasSelection = false;

@@ -25,7 +25,9 @@ const std::vector<std::uint64_t> kSamples = {0,
                                              0xF0F0F0F0F0F0F0F0ull,
                                              ~std::uint64_t{0}};
 
-int Bit(std::uint64_t v, int k) { return static_cast<int>((v >> k) & 1); }
+int Bit(std::uint64_t v, int k) {
+    return static_cast<int>((v >> k) & 1);
+}
 
 // The reference: one bit at a time, the bits above the width dropped first.
 std::uint64_t RefApply(std::uint64_t v, BitRange r, int width, int op, std::uint64_t insert = 0) {
@@ -34,11 +36,11 @@ std::uint64_t RefApply(std::uint64_t v, BitRange r, int width, int op, std::uint
         int b = Bit(v, k);
         if (k >= r.Lo && k <= r.Hi) {
             switch (op) {
-            case 0: b = 1; break;                             // set
-            case 1: b = 0; break;                             // clear
-            case 2: b ^= 1; break;                            // invert
-            case 3: b = Bit(v, r.Hi - (k - r.Lo)); break;     // reverse
-            case 4: b = Bit(insert, k - r.Lo); break;         // insert
+            case 0: b = 1; break;                         // set
+            case 1: b = 0; break;                         // clear
+            case 2: b ^= 1; break;                        // invert
+            case 3: b = Bit(v, r.Hi - (k - r.Lo)); break; // reverse
+            case 4: b = Bit(insert, k - r.Lo); break;     // insert
             }
         }
         out |= std::uint64_t(b) << k;
@@ -48,7 +50,8 @@ std::uint64_t RefApply(std::uint64_t v, BitRange r, int width, int op, std::uint
 
 std::uint64_t RefExtract(std::uint64_t v, BitRange r) {
     std::uint64_t out = 0;
-    for (int k = r.Lo; k <= r.Hi; ++k) out |= std::uint64_t(Bit(v, k)) << (k - r.Lo);
+    for (int k = r.Lo; k <= r.Hi; ++k)
+        out |= std::uint64_t(Bit(v, k)) << (k - r.Lo);
     return out;
 }
 
@@ -87,8 +90,15 @@ TEST(BitField, KnownFields) {
         {0x0000FFFF, 32, {23, 8}, 0x00FF, 0xFF, 0x00FFFFFF, 0xFF, 0x00FF00FF, 0x00FF00FF},
         {1, 64, {63, 0}, 1, 1, ~0ull, 0, ~1ull, 0x8000000000000000ull},
         {0x8000000000000000ull, 64, {63, 63}, 1, -1, 0x8000000000000000ull, 0, 0, 0x8000000000000000ull},
-        {0x0123456789ABCDEFull, 64, {39, 32}, 0x67, 0x67, 0x012345FF89ABCDEFull, 0x0123450089ABCDEFull,
-         0x0123459889ABCDEFull, 0x012345E689ABCDEFull},
+        {0x0123456789ABCDEFull,
+         64,
+         {39, 32},
+         0x67,
+         0x67,
+         0x012345FF89ABCDEFull,
+         0x0123450089ABCDEFull,
+         0x0123459889ABCDEFull,
+         0x012345E689ABCDEFull},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << std::hex << r.value << " [" << std::dec << r.range.Hi << ":"
@@ -118,10 +128,14 @@ TEST(BitField, EveryFieldOfEveryWidthMatchesTheBitByBitReference) {
                 for (std::uint64_t v : kSamples) {
                     const std::uint64_t ins = v * 0x9E3779B97F4A7C15ull + 1;
                     ASSERT_EQ(ExtractField(v, r, width), RefExtract(v, r)) << width << " " << hi << ":" << lo;
-                    ASSERT_EQ(SetField(v, r, width), RefApply(v, r, width, 0)) << width << " " << hi << ":" << lo;
-                    ASSERT_EQ(ClearField(v, r, width), RefApply(v, r, width, 1)) << width << " " << hi << ":" << lo;
-                    ASSERT_EQ(InvertField(v, r, width), RefApply(v, r, width, 2)) << width << " " << hi << ":" << lo;
-                    ASSERT_EQ(ReverseField(v, r, width), RefApply(v, r, width, 3)) << width << " " << hi << ":" << lo;
+                    ASSERT_EQ(SetField(v, r, width), RefApply(v, r, width, 0))
+                        << width << " " << hi << ":" << lo;
+                    ASSERT_EQ(ClearField(v, r, width), RefApply(v, r, width, 1))
+                        << width << " " << hi << ":" << lo;
+                    ASSERT_EQ(InvertField(v, r, width), RefApply(v, r, width, 2))
+                        << width << " " << hi << ":" << lo;
+                    ASSERT_EQ(ReverseField(v, r, width), RefApply(v, r, width, 3))
+                        << width << " " << hi << ":" << lo;
                     ASSERT_EQ(InsertField(v, ins, r, width), RefApply(v, r, width, 4, ins))
                         << width << " " << hi << ":" << lo;
                     // Reversing twice, inverting twice, extracting then inserting: the value at the width.
@@ -196,10 +210,10 @@ TEST(BitFacts, SignExtendFromABit) {
         std::uint64_t result;
     };
     const Row rows[] = {
-        {0x80, 7, 8, 0x80},         // the top bit: nothing above it
-        {0x08, 3, 8, 0xF8},         // a set sign fills the bits above
-        {0xF7, 3, 8, 0x07},         // a clear sign clears them
-        {0x01, 0, 8, 0xFF},         // from bit 0
+        {0x80, 7, 8, 0x80}, // the top bit: nothing above it
+        {0x08, 3, 8, 0xF8}, // a set sign fills the bits above
+        {0xF7, 3, 8, 0x07}, // a clear sign clears them
+        {0x01, 0, 8, 0xFF}, // from bit 0
         {0x00, 0, 64, 0},
         {0x01, 0, 64, ~0ull},
         {0x80, 7, 16, 0xFF80},
@@ -209,12 +223,13 @@ TEST(BitFacts, SignExtendFromABit) {
         {0x8000, 15, 32, 0xFFFF8000},
         {0x80000000, 31, 64, 0xFFFFFFFF80000000ull},
         {0x8000000000000000ull, 63, 64, 0x8000000000000000ull},
-        {0xA5, 8, 8, 0xA5},         // a bit outside the width: unchanged
+        {0xA5, 8, 8, 0xA5}, // a bit outside the width: unchanged
         {0xA5, -1, 8, 0xA5},
-        {0x1A5, 8, 8, 0xA5},        // and the bits above the width dropped
+        {0x1A5, 8, 8, 0xA5}, // and the bits above the width dropped
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << std::hex << r.value << std::dec << " from " << r.bit << " at " << r.width);
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << r.value << std::dec << " from " << r.bit << " at " << r.width);
         EXPECT_EQ(SignExtend(r.value, r.bit, r.width), r.result);
     }
 }
@@ -237,7 +252,8 @@ TEST(BitFacts, EveryBitOfEveryWidthMatchesTheReference) {
             EXPECT_EQ(Parity(v, width), pop % 2);
             for (int bit = 0; bit < width; ++bit) {
                 std::uint64_t ref = 0;
-                for (int k = 0; k < width; ++k) ref |= std::uint64_t(Bit(v, k > bit ? bit : k)) << k;
+                for (int k = 0; k < width; ++k)
+                    ref |= std::uint64_t(Bit(v, k > bit ? bit : k)) << k;
                 ASSERT_EQ(SignExtend(v, bit, width), ref) << width << " " << bit;
             }
         }

@@ -23,12 +23,13 @@ class BitFieldTest : public ::testing::Test {
     static std::uint64_t PadsValue() {
         std::uint64_t v = 0;
         for (BitPad1* pad : BitPad1::BitPadList())
-            for (int k = 0; k < 8; ++k) v |= pad->MBitViewer()->V(k) << (pad->T0() + k);
+            for (int k = 0; k < 8; ++k)
+                v |= pad->MBitViewer()->V(k) << (pad->T0() + k);
         return v;
     }
     QStringList Field() const { return {view.FieldHex(), view.FieldUnsigned(), view.FieldSigned()}; }
     QList<int> Facts() const {
-        return {view.PopCount(),     view.LeadingZeros(), view.TrailingZeros(),
+        return {view.PopCount(),      view.LeadingZeros(), view.TrailingZeros(),
                 view.HighestSetBit(), view.LowestSetBit(), view.Parity()};
     }
 
@@ -186,7 +187,8 @@ TEST_F(BitFieldTest, ActionsChangeTheNumberAtEveryWidth) {
         {8, false, 0x00FF, 63, 56, 0xFF000000000000FFull, 0xFF, 0xFF000000000000FFull, 0xFF},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << TypeName(r.bytes, r.isSigned) << " [" << r.hi << ":" << r.lo << "]");
+        SCOPED_TRACE(testing::Message()
+                     << TypeName(r.bytes, r.isSigned) << " [" << r.hi << ":" << r.lo << "]");
         SetEntryType(r.bytes, r.isSigned);
         view.SelectRange(r.hi, r.lo);
         const std::pair<void (BitFieldViewer::*)(), std::uint64_t> actions[] = {
@@ -294,10 +296,10 @@ TEST_F(BitFieldTest, MessagesStopTheActionsOrAreReplaced) {
     EXPECT_FALSE(view.CanExtract());
     EXPECT_FALSE(view.CanInsert());
     EXPECT_EQ(Field(), (QStringList{"", "", ""}));
-    for (void (BitFieldViewer::*action)() : {&BitFieldViewer::SetField, &BitFieldViewer::ClearField,
-                                             &BitFieldViewer::InvertField, &BitFieldViewer::ReverseField,
-                                             &BitFieldViewer::Extract, &BitFieldViewer::Insert,
-                                             &BitFieldViewer::SignExtend}) {
+    for (void (BitFieldViewer::*action)() :
+         {&BitFieldViewer::SetField, &BitFieldViewer::ClearField, &BitFieldViewer::InvertField,
+          &BitFieldViewer::ReverseField, &BitFieldViewer::Extract, &BitFieldViewer::Insert,
+          &BitFieldViewer::SignExtend}) {
         (view.*action)();
         EXPECT_TRUE(Num(2).HasMessage());
         EXPECT_EQ(Raw(3), 6);
