@@ -47,6 +47,10 @@ Item {
                         font.pixelSize: Theme.fontSize - 2
                         elide: Text.ElideRight
                     }
+                    BitFieldToggle {
+                        id: fieldToggle
+                        checked: page.height >= 640
+                    }
                     // The bytes in memory and big-endian order, shown where the page has room for
                     // them beside all eight pads, else on demand.
                     LightButton {
@@ -115,6 +119,13 @@ Item {
             objectName: "FloatLayoutView"
             Layout.fillWidth: true
             visible: floatToggle.checked
+            number: page.number
+        }
+
+        BitFieldPanel {
+            objectName: "BitFieldPanel"
+            Layout.fillWidth: true
+            visible: fieldToggle.checked
             number: page.number
         }
 
