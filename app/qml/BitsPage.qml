@@ -18,8 +18,25 @@ Item {
     readonly property string radixName: number ? ({ 16: "HEX", 10: "DEC", 8: "OCT", 2: "BIN" })[number.FromBase] : ""
     // The float view tints the pads while it is shown and has a value to read.
     readonly property var floatView: floatToggle.checked && floatLayout.available ? floatLayout : null
+    // The highest bit of the float being read (its sign), -1 while the view is not shown.
+    readonly property int floatTopBit: floatView ? Number(NumberTypeViewer.Size) - 1 : -1
+
+    // The float's bits are brought into view when it opens and when the width changes under it:
+    // with the other panels open they may lie below the disabled pads, out of a short page's view.
+    onFloatTopBitChanged: if (floatTopBit >= 0) showFloatBits()
+
+    // Scrolls the pads so that the row of the float's sign is at the top, or as near as they go.
+    function showFloatBits() {
+        // The panels above the pads have just been shown: their room is taken before it is measured.
+        floatLayout.ensurePolished()
+        column.ensurePolished()
+        const top = pads.children[7 - Math.floor(floatTopBit / 8)]
+        const flick = scroller.contentItem
+        flick.contentY = Math.max(0, Math.min(top.y, scroller.contentHeight - flick.height))
+    }
 
     ColumnLayout {
+        id: column
         anchors.fill: parent
         anchors.margins: Theme.margin
         spacing: Theme.spacing
@@ -141,6 +158,9 @@ Item {
             contentWidth: availableWidth - barRoom
             contentHeight: pads.implicitHeight
             clip: true
+            // The pads never scroll sideways, and a bar kept for that would take the presses on the
+            // bits along the bottom edge.
+            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
             // One byte a row on a narrow page, two on a wide one, four (bits 63 to 32 over 31 to 0)
             // where the page is wide enough for them.

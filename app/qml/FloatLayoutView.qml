@@ -37,6 +37,8 @@ ColumnLayout {
     }
 
     spacing: 2
+    // While hidden the pads tell the view nothing: a bit pointed at before is no longer known.
+    onVisibleChanged: if (!visible) pointedBit = -1
 
     FloatLayoutViewer {
         id: layout

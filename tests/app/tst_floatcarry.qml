@@ -117,6 +117,75 @@ AppTestCase {
         compare(view.pointedBit, 23)
     }
 
+    // Whether `item` lies wholly inside the part of the pads the page's scroller shows.
+    function inScrollerView(item) {
+        const scroller = control("PageScroller", bitsPage())
+        const p = item.mapToItem(scroller, 0, 0)
+        return p.y >= -0.5 && p.y + item.height <= scroller.availableHeight + 0.5
+    }
+
+    function scrollPadsTo(contentY) {
+        const flick = control("PageScroller", bitsPage()).contentItem
+        flick.contentY = Math.max(0, Math.min(contentY, flick.contentHeight - flick.height))
+    }
+
+    // With the field panel and the byte order open as well, the float's bits lie below the pads of
+    // the bytes it does not have; opening the view, or a new width under it, brings its sign and
+    // exponent into view wherever the pads had been scrolled to.
+    function test_float_bits_come_into_view() {
+        setWidth(32)
+        showPage(1)
+        verify(control("BitFieldPanel", bitsPage()).visible)
+        verify(control("ByteOrderView", bitsPage()).visible)
+        const toggle = control("ButtonShowFloat", bitsPage())
+        showFloat(0x3F800000)
+        settle(bitButton(0))
+        verify(inScrollerView(bitButton(31)), "the sign is in view")
+        verify(inScrollerView(bitButton(23)), "the exponent is in view")
+        scrollPadsTo(1e6)
+        setWidth(64)
+        settle(bitButton(0))
+        verify(inScrollerView(bitButton(63)), "the sign is in view at 64 bits")
+        verify(inScrollerView(bitButton(52)), "the exponent is in view at 64 bits")
+        scrollPadsTo(1e6)
+        click(toggle)
+        click(toggle)
+        settle(bitButton(0))
+        verify(inScrollerView(bitButton(63)), "the sign is in view when the view opens again")
+    }
+
+    // A bit cut by the bottom edge of the scrolled pads takes a click on the part of it in view.
+    function test_a_bit_along_the_bottom_edge_takes_a_click() {
+        setWidth(64)
+        showFloat(0)
+        const button = bitButton(7)
+        const flick = control("PageScroller", bitsPage()).contentItem
+        settle(button)
+        verify(flick.contentHeight > flick.height + 8, "the pads scroll")
+        // The lowest row's bottom 8 pixels below the edge; the click 3 pixels above the edge.
+        scrollPadsTo(flick.contentHeight - flick.height - 8)
+        settle(button)
+        const y = button.mapFromItem(flick, 0, flick.height - 3).y
+        verify(y > 0 && y < button.height, "the point " + y + " is on the bit")
+        mouseClick(button, button.width / 2, y)
+        compare(number(2).RawValue(), 1 << 7)
+    }
+
+    // A bit that had the focus while the view was hidden is no longer shown as pointed at.
+    function test_shown_again_the_view_points_at_no_bit() {
+        setWidth(32)
+        const view = showFloat(0x3F800000)
+        const low = bitButton(0)
+        settle(low)
+        low.forceActiveFocus(Qt.TabFocusReason)
+        compare(view.pointedBit, 0)
+        click(control("ButtonShowFloat", bitsPage()))
+        window.keyRoot.forceActiveFocus()
+        click(control("ButtonShowFloat", bitsPage()))
+        compare(view.pointedBit, -1)
+        compare(control("FloatPreview", view).text, "Point at a bit to see the value it gives")
+    }
+
     function test_float_view_has_nothing_to_read_at_16_bits() {
         setWidth(16)
         const view = showFloat(0x3C00)
