@@ -1,6 +1,6 @@
 // Page 1: the eight bit pads under the number they edit (the selected box), bytes 7 to 0 from the
-// top; the pads of bytes the width does not have are disabled. Between them, the number's bytes in
-// memory and in big-endian order, with the swap of its byte order.
+// top; the pads of bytes the width does not have are disabled. Between them, the panels shown on
+// demand: the number's bytes in memory and in big-endian order, its float layout, and the field.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,6 +13,8 @@ Item {
     // A big page: taller bits and larger digits.
     readonly property bool large: width >= 1280 && height >= 900
     readonly property int bitHeight: large ? 56 : Theme.touch - 4
+    // The least room the pads keep under the panels: three rows of bits.
+    readonly property real padsRoom: 3 * bitHeight + 2 * Theme.spacing
     readonly property var selectedBox: MainPage.SelectedIndex >= 0 ? MainPage.NumberBoxAt(MainPage.SelectedIndex) : null
     readonly property var number: selectedBox ? selectedBox.Number : null
     readonly property string radixName: number ? ({ 16: "HEX", 10: "DEC", 8: "OCT", 2: "BIN" })[number.FromBase] : ""
@@ -29,6 +31,7 @@ Item {
     function showFloatBits() {
         // The panels above the pads have just been shown: their room is taken before it is measured.
         floatLayout.ensurePolished()
+        panelColumn.ensurePolished()
         column.ensurePolished()
         const top = pads.children[7 - Math.floor(floatTopBit / 8)]
         const flick = scroller.contentItem
@@ -43,6 +46,7 @@ Item {
 
         // The number being edited, as its box shows it.
         Rectangle {
+            id: numberFrame
             Layout.fillWidth: true
             implicitHeight: shown.implicitHeight + 2 * Theme.margin
             radius: 4
@@ -123,27 +127,50 @@ Item {
             }
         }
 
-        ByteOrderView {
-            id: byteOrder
-            objectName: "ByteOrderView"
+        // The panels over the pads: on a short page they scroll in their own room, and the pads keep
+        // room for a few rows of bits however many of the panels are open.
+        ScrollView {
+            id: panels
+            objectName: "PanelScroller"
+            readonly property real barRoom: contentHeight > height + 0.5 ? ScrollBar.vertical.width : 0
             Layout.fillWidth: true
-            visible: bytesToggle.checked
-            number: page.number
-        }
+            Layout.preferredHeight: panelColumn.implicitHeight
+            Layout.maximumHeight: Math.max(0, column.height - numberFrame.height - 2 * column.spacing
+                                                  - Math.min(pads.implicitHeight, page.padsRoom))
+            visible: bytesToggle.checked || floatToggle.checked || fieldToggle.checked
+            contentWidth: availableWidth - barRoom
+            contentHeight: panelColumn.implicitHeight
+            clip: true
+            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
-        FloatLayoutView {
-            id: floatLayout
-            objectName: "FloatLayoutView"
-            Layout.fillWidth: true
-            visible: floatToggle.checked
-            number: page.number
-        }
+            ColumnLayout {
+                id: panelColumn
+                width: panels.availableWidth - panels.barRoom
+                spacing: column.spacing
 
-        BitFieldPanel {
-            objectName: "BitFieldPanel"
-            Layout.fillWidth: true
-            visible: fieldToggle.checked
-            number: page.number
+                ByteOrderView {
+                    id: byteOrder
+                    objectName: "ByteOrderView"
+                    Layout.fillWidth: true
+                    visible: bytesToggle.checked
+                    number: page.number
+                }
+
+                FloatLayoutView {
+                    id: floatLayout
+                    objectName: "FloatLayoutView"
+                    Layout.fillWidth: true
+                    visible: floatToggle.checked
+                    number: page.number
+                }
+
+                BitFieldPanel {
+                    objectName: "BitFieldPanel"
+                    Layout.fillWidth: true
+                    visible: fieldToggle.checked
+                    number: page.number
+                }
+            }
         }
 
         // The pads scroll under the number when a short window cannot hold them all, so that the

@@ -78,11 +78,14 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: Theme.spacing * 2
         Label {
+            objectName: "FloatTitle"
             text: qsTr("Float (binary%1)").arg(layout.Bits)
             font.bold: true
             Layout.fillWidth: true
+            // A narrow page gives the legend its room: the title is shortened, not drawn under it.
+            elide: Text.ElideRight
         }
-        Legend { field: 2 }
+        Legend { objectName: "LegendSign"; field: 2 }
         Legend { field: 1 }
         Legend { field: 0 }
     }

@@ -44,6 +44,8 @@ AppTestCase {
     function cleanup() {
         const page = bitsPage()
         if (page) findChild(page, "ButtonShowFloat").checked = false
+        window.width = startWidth
+        window.height = startHeight
     }
 
     function test_float_view_tints_the_pads_by_field() {
@@ -152,6 +154,48 @@ AppTestCase {
         click(toggle)
         settle(bitButton(0))
         verify(inScrollerView(bitButton(63)), "the sign is in view when the view opens again")
+    }
+
+    // In the smallest window, with the field panel and the float view both open, the panels scroll
+    // in their own room and the pads keep theirs: a field is selected by a drag, a bit is pointed at
+    // and toggled by the mouse, and the float's reading follows.
+    function test_both_panels_in_the_smallest_window() {
+        window.width = 296
+        window.height = 520
+        setWidth(32)
+        showPage(1)
+        const fieldToggle = control("ButtonShowField", bitsPage())
+        if (!fieldToggle.checked) click(fieldToggle)
+        const view = showFloat(0x3F800000)
+        verify(control("BitFieldPanel", bitsPage()).visible)
+        const scroller = control("PageScroller", bitsPage())
+        settle(bitButton(0))
+        verify(scroller.availableHeight >= 3 * bitButton(0).height,
+               "the pads have " + scroller.availableHeight + " for three rows of " + bitButton(0).height)
+        verify(insideWindow(scroller), "the pads are inside the window")
+        const title = control("FloatTitle", view)
+        verify(title.mapToItem(view, 0, 0).x + title.contentWidth <= control("LegendSign", view).mapToItem(view, 0, 0).x,
+               "the title is not drawn under the legend")
+        for (const n of [31, 28, 24]) verify(inScrollerView(bitButton(n)), "bit " + n + " is in view")
+
+        const surface = window.contentItem
+        const from = surface.mapFromItem(bitButton(31), bitButton(31).width / 2, bitButton(31).height / 2)
+        const to = surface.mapFromItem(bitButton(28), bitButton(28).width / 2, bitButton(28).height / 2)
+        mousePress(surface, from.x, from.y)
+        for (let s = 1; s <= 8; ++s)
+            mouseMove(surface, from.x + (to.x - from.x) * s / 8, from.y, 10, Qt.LeftButton)
+        mouseRelease(surface, to.x, to.y)
+        compare([BitFieldViewer.Hi, BitFieldViewer.Lo], [31, 28])
+        compare(number(2).RawValue(), 0x3F800000, "no bit is toggled by a drag")
+
+        const low = bitButton(24)
+        low.hoverEnabled = true
+        mouseMove(low, low.width / 2, low.height / 2)
+        tryCompare(control("FloatPreview", view), "text", "Bit 24 (exponent): 1 becomes 0.25, normal")
+        mouseClick(low)
+        compare(number(2).RawValue(), 0x3E800000)
+        compare(control("FloatValue", view).text, "0.25")
+        BitFieldViewer.ClearSelection()
     }
 
     // A bit cut by the bottom edge of the scrolled pads takes a click on the part of it in view.
