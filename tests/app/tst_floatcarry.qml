@@ -195,6 +195,17 @@ AppTestCase {
         mouseClick(low)
         compare(number(2).RawValue(), 0x3E800000)
         compare(control("FloatValue", view).text, "0.25")
+
+        // By keyboard: Shift+Right from bit 8 takes the field's end, and the focus, to bit 7 out of
+        // the pads' view; they scroll to show it, and the preview follows the focus.
+        BitFieldViewer.ClearSelection()
+        bitButton(8).forceActiveFocus(Qt.TabFocusReason)
+        verify(!inScrollerView(bitButton(7)), "bit 7 starts out of view")
+        keyClick(Qt.Key_Right, Qt.ShiftModifier)
+        verify(bitButton(7).activeFocus)
+        tryVerify(() => inScrollerView(bitButton(7)), 1000, "bit 7 scrolled into view")
+        compare([BitFieldViewer.Hi, BitFieldViewer.Lo], [8, 7])
+        compare(view.pointedBit, 7)
         BitFieldViewer.ClearSelection()
     }
 
