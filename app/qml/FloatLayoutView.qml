@@ -137,6 +137,8 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.min(exact.implicitHeight, 4 * (Theme.fontSize + 4))
             contentWidth: availableWidth
+            // Follows the text as it wraps to fewer lines on a wider page.
+            contentHeight: exact.implicitHeight
             clip: true
             TextEdit {
                 id: exact

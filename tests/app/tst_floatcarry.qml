@@ -209,6 +209,27 @@ AppTestCase {
         BitFieldViewer.ClearSelection()
     }
 
+    // The exact value of the smallest double fills many lines on a narrow page; scrolled to its end
+    // there and then shown on a wide page, where it takes a few, its text is still in view.
+    function test_exact_value_stays_in_view_when_it_gets_shorter() {
+        window.width = 296
+        window.height = 520
+        setWidth(64)
+        const view = showFloat(1)
+        const exact = control("FloatExact", view)
+        const flick = exact.parent.parent
+        settle(exact)
+        verify(flick.contentHeight > 2 * flick.height, "the exact value scrolls")
+        const end = flick.contentHeight - flick.height
+        flick.contentY = end
+        window.width = 1920
+        window.height = 1080
+        tryVerify(() => flick.contentHeight - flick.height < end - 1, 1000, "the exact value takes fewer lines")
+        settle(exact)
+        verify(flick.contentY <= Math.max(0, flick.contentHeight - flick.height) + 0.5,
+               "scrolled to " + flick.contentY + " of " + flick.contentHeight + " in " + flick.height)
+    }
+
     // A bit cut by the bottom edge of the scrolled pads takes a click on the part of it in view.
     function test_a_bit_along_the_bottom_edge_takes_a_click() {
         setWidth(64)
