@@ -3,6 +3,7 @@
 // registrations live here as foreign types: the singletons hand QML the very Instance() objects
 // the rest of the program uses (owned by C++, never deleted by an engine), and the other view-model
 // classes are registered without a name so that QML knows their properties and methods.
+#include "viewmodels/BitFieldViewer.h"
 #include "viewmodels/BitPad1.h"
 #include "viewmodels/BitViewer.h"
 #include "viewmodels/BoxUndo.h"
@@ -192,6 +193,18 @@ public:
     static Tarnix::Viewer::SettingsViewer* create(QQmlEngine*, QJSEngine*)
     {
         return CppOwned(Tarnix::Viewer::SettingsViewer::Instance());
+    }
+};
+
+struct BitFieldViewerForeign {
+    Q_GADGET
+    QML_FOREIGN(Tarnix::Viewer::BitFieldViewer)
+    QML_NAMED_ELEMENT(BitFieldViewer)
+    QML_SINGLETON
+public:
+    static Tarnix::Viewer::BitFieldViewer* create(QQmlEngine*, QJSEngine*)
+    {
+        return CppOwned(Tarnix::Viewer::BitFieldViewer::Instance());
     }
 };
 

@@ -37,6 +37,8 @@ ColumnLayout {
     }
 
     spacing: 2
+    // While hidden the pads tell the view nothing: a bit pointed at before is no longer known.
+    onVisibleChanged: if (!visible) pointedBit = -1
 
     FloatLayoutViewer {
         id: layout
@@ -76,11 +78,14 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: Theme.spacing * 2
         Label {
+            objectName: "FloatTitle"
             text: qsTr("Float (binary%1)").arg(layout.Bits)
             font.bold: true
             Layout.fillWidth: true
+            // A narrow page gives the legend its room: the title is shortened, not drawn under it.
+            elide: Text.ElideRight
         }
-        Legend { field: 2 }
+        Legend { objectName: "LegendSign"; field: 2 }
         Legend { field: 1 }
         Legend { field: 0 }
     }
@@ -132,6 +137,8 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.min(exact.implicitHeight, 4 * (Theme.fontSize + 4))
             contentWidth: availableWidth
+            // Follows the text as it wraps to fewer lines on a wider page.
+            contentHeight: exact.implicitHeight
             clip: true
             TextEdit {
                 id: exact

@@ -37,6 +37,8 @@ QtObject {
     readonly property color exponentField: dark ? "#2f8a4a" : "#1d7a36"
     readonly property color mantissaField: bitOn
     function fieldTint(c) { return Qt.tint(palette.button, Qt.rgba(c.r, c.g, c.b, dark ? 0.35 : 0.18)) }
+    // The mark under the bits of a selected field: apart from the set bits' blue in both palettes.
+    readonly property color fieldMark: dark ? "#ffb74d" : "#e65100"
     // The keyboard focus frame: a ring in the highlight colour lined with a light one inside, so
     // that it shows on a filled control too and never reads as a selection's plain border.
     readonly property color focus: palette.highlight

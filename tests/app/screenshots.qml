@@ -71,6 +71,20 @@ TestCase {
             }
         }
 
+        // The bits page with a field of the selected box's bits selected, and the value's facts.
+        function test_shots_bit_field() {
+            const dir = TestSupport.environment("RADIX_SCREENSHOT_DIR")
+            window.width = 440
+            window.height = 760
+            window.pivot.currentIndex = 1
+            wait(400)
+            findChild(window.pivot.itemAt(1).item, "ButtonShowBytes").checked = false
+            BitFieldViewer.SelectRange(11, 4)
+            wait(200)
+            grabImage(window.contentItem.parent).save(dir + "/bitfield-440x760.png")
+            BitFieldViewer.ClearSelection()
+        }
+
         // The Copy as menu at the selected box, the byte order on the bits page and a result's menu.
         function test_shots_copy_as() {
             const dir = TestSupport.environment("RADIX_SCREENSHOT_DIR")

@@ -44,6 +44,8 @@ AppTestCase {
     function cleanup() {
         const page = bitsPage()
         if (page) findChild(page, "ButtonShowFloat").checked = false
+        window.width = startWidth
+        window.height = startHeight
     }
 
     function test_float_view_tints_the_pads_by_field() {
@@ -115,6 +117,149 @@ AppTestCase {
         compare(number(2).RawValue(), 0x00800001)
         compare(control("FloatClass", view).text, "normal")
         compare(view.pointedBit, 23)
+    }
+
+    // Whether `item` lies wholly inside the part of the pads the page's scroller shows.
+    function inScrollerView(item) {
+        const scroller = control("PageScroller", bitsPage())
+        const p = item.mapToItem(scroller, 0, 0)
+        return p.y >= -0.5 && p.y + item.height <= scroller.availableHeight + 0.5
+    }
+
+    function scrollPadsTo(contentY) {
+        const flick = control("PageScroller", bitsPage()).contentItem
+        flick.contentY = Math.max(0, Math.min(contentY, flick.contentHeight - flick.height))
+    }
+
+    // With the field panel and the byte order open as well, the float's bits lie below the pads of
+    // the bytes it does not have; opening the view, or a new width under it, brings its sign and
+    // exponent into view wherever the pads had been scrolled to.
+    function test_float_bits_come_into_view() {
+        setWidth(32)
+        showPage(1)
+        verify(control("BitFieldPanel", bitsPage()).visible)
+        verify(control("ByteOrderView", bitsPage()).visible)
+        const toggle = control("ButtonShowFloat", bitsPage())
+        showFloat(0x3F800000)
+        settle(bitButton(0))
+        verify(inScrollerView(bitButton(31)), "the sign is in view")
+        verify(inScrollerView(bitButton(23)), "the exponent is in view")
+        scrollPadsTo(1e6)
+        setWidth(64)
+        settle(bitButton(0))
+        verify(inScrollerView(bitButton(63)), "the sign is in view at 64 bits")
+        verify(inScrollerView(bitButton(52)), "the exponent is in view at 64 bits")
+        scrollPadsTo(1e6)
+        click(toggle)
+        click(toggle)
+        settle(bitButton(0))
+        verify(inScrollerView(bitButton(63)), "the sign is in view when the view opens again")
+    }
+
+    // In the smallest window, with the field panel and the float view both open, the panels scroll
+    // in their own room and the pads keep theirs: a field is selected by a drag, a bit is pointed at
+    // and toggled by the mouse, and the float's reading follows.
+    function test_both_panels_in_the_smallest_window() {
+        window.width = 296
+        window.height = 520
+        setWidth(32)
+        showPage(1)
+        const fieldToggle = control("ButtonShowField", bitsPage())
+        if (!fieldToggle.checked) click(fieldToggle)
+        const view = showFloat(0x3F800000)
+        verify(control("BitFieldPanel", bitsPage()).visible)
+        const scroller = control("PageScroller", bitsPage())
+        settle(bitButton(0))
+        verify(scroller.availableHeight >= 3 * bitButton(0).height,
+               "the pads have " + scroller.availableHeight + " for three rows of " + bitButton(0).height)
+        verify(insideWindow(scroller), "the pads are inside the window")
+        const title = control("FloatTitle", view)
+        verify(title.mapToItem(view, 0, 0).x + title.contentWidth <= control("LegendSign", view).mapToItem(view, 0, 0).x,
+               "the title is not drawn under the legend")
+        for (const n of [31, 28, 24]) verify(inScrollerView(bitButton(n)), "bit " + n + " is in view")
+
+        const surface = window.contentItem
+        const from = surface.mapFromItem(bitButton(31), bitButton(31).width / 2, bitButton(31).height / 2)
+        const to = surface.mapFromItem(bitButton(28), bitButton(28).width / 2, bitButton(28).height / 2)
+        mousePress(surface, from.x, from.y)
+        for (let s = 1; s <= 8; ++s)
+            mouseMove(surface, from.x + (to.x - from.x) * s / 8, from.y, 10, Qt.LeftButton)
+        mouseRelease(surface, to.x, to.y)
+        compare([BitFieldViewer.Hi, BitFieldViewer.Lo], [31, 28])
+        compare(number(2).RawValue(), 0x3F800000, "no bit is toggled by a drag")
+
+        const low = bitButton(24)
+        low.hoverEnabled = true
+        mouseMove(low, low.width / 2, low.height / 2)
+        tryCompare(control("FloatPreview", view), "text", "Bit 24 (exponent): 1 becomes 0.25, normal")
+        mouseClick(low)
+        compare(number(2).RawValue(), 0x3E800000)
+        compare(control("FloatValue", view).text, "0.25")
+
+        // By keyboard: Shift+Right from bit 8 takes the field's end, and the focus, to bit 7 out of
+        // the pads' view; they scroll to show it, and the preview follows the focus.
+        BitFieldViewer.ClearSelection()
+        bitButton(8).forceActiveFocus(Qt.TabFocusReason)
+        verify(!inScrollerView(bitButton(7)), "bit 7 starts out of view")
+        keyClick(Qt.Key_Right, Qt.ShiftModifier)
+        verify(bitButton(7).activeFocus)
+        tryVerify(() => inScrollerView(bitButton(7)), 1000, "bit 7 scrolled into view")
+        compare([BitFieldViewer.Hi, BitFieldViewer.Lo], [8, 7])
+        compare(view.pointedBit, 7)
+        BitFieldViewer.ClearSelection()
+    }
+
+    // The exact value of the smallest double fills many lines on a narrow page; scrolled to its end
+    // there and then shown on a wide page, where it takes a few, its text is still in view.
+    function test_exact_value_stays_in_view_when_it_gets_shorter() {
+        window.width = 296
+        window.height = 520
+        setWidth(64)
+        const view = showFloat(1)
+        const exact = control("FloatExact", view)
+        const flick = exact.parent.parent
+        settle(exact)
+        verify(flick.contentHeight > 2 * flick.height, "the exact value scrolls")
+        const end = flick.contentHeight - flick.height
+        flick.contentY = end
+        window.width = 1920
+        window.height = 1080
+        tryVerify(() => flick.contentHeight - flick.height < end - 1, 1000, "the exact value takes fewer lines")
+        settle(exact)
+        verify(flick.contentY <= Math.max(0, flick.contentHeight - flick.height) + 0.5,
+               "scrolled to " + flick.contentY + " of " + flick.contentHeight + " in " + flick.height)
+    }
+
+    // A bit cut by the bottom edge of the scrolled pads takes a click on the part of it in view.
+    function test_a_bit_along_the_bottom_edge_takes_a_click() {
+        setWidth(64)
+        showFloat(0)
+        const button = bitButton(7)
+        const flick = control("PageScroller", bitsPage()).contentItem
+        settle(button)
+        verify(flick.contentHeight > flick.height + 8, "the pads scroll")
+        // The lowest row's bottom 8 pixels below the edge; the click 3 pixels above the edge.
+        scrollPadsTo(flick.contentHeight - flick.height - 8)
+        settle(button)
+        const y = button.mapFromItem(flick, 0, flick.height - 3).y
+        verify(y > 0 && y < button.height, "the point " + y + " is on the bit")
+        mouseClick(button, button.width / 2, y)
+        compare(number(2).RawValue(), 1 << 7)
+    }
+
+    // A bit that had the focus while the view was hidden is no longer shown as pointed at.
+    function test_shown_again_the_view_points_at_no_bit() {
+        setWidth(32)
+        const view = showFloat(0x3F800000)
+        const low = bitButton(0)
+        settle(low)
+        low.forceActiveFocus(Qt.TabFocusReason)
+        compare(view.pointedBit, 0)
+        click(control("ButtonShowFloat", bitsPage()))
+        window.keyRoot.forceActiveFocus()
+        click(control("ButtonShowFloat", bitsPage()))
+        compare(view.pointedBit, -1)
+        compare(control("FloatPreview", view).text, "Point at a bit to see the value it gives")
     }
 
     function test_float_view_has_nothing_to_read_at_16_bits() {
