@@ -109,6 +109,10 @@ void App::PrepareProcess()
     // (with a software GL it saves the rasterizer's whole library). QT_QUICK_BACKEND still wins.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Where nothing paces the frames (no vsync: the software scene graph, a virtual display), the
+    // platform holds every update request for an idle time of 5 ms, which each key press then waited
+    // out before its frame. Animations keep their own 60 Hz pace. QT_QPA_UPDATE_IDLE_TIME still wins.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     // Fusion draws from the platform's palette, so a dark desktop gives a dark calculator.
     if (QQuickStyle::name().isEmpty()) QQuickStyle::setStyle(QStringLiteral("Fusion"));
 }

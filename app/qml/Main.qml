@@ -145,6 +145,15 @@ ApplicationWindow {
                 pageTurned.restart()
             }
 
+            // The view's highlight is an invisible item that only marks the current page: grown to
+            // a page's width at the default pace, it kept the window drawing empty frames for a
+            // second after the start and after every resize.
+            Binding {
+                target: pivot.contentItem
+                property: "highlightResizeDuration"
+                value: 0
+            }
+
             // When the turn to a new page is due to have ended, the view stands on that page.
             Timer {
                 id: pageTurned
