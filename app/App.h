@@ -13,10 +13,15 @@ class QQuickWindow;
 
 namespace Tarnix {
 
+namespace Viewer {
+class EncodingConViewer;
+}
+
 class App : public QObject {
     Q_OBJECT
 public:
     explicit App(QObject* parent = nullptr);
+    ~App() override;
 
     // Creates and shows the main window; false (after reporting the failure) when it cannot be
     // loaded. A second call leaves the window that exists in place.
@@ -41,9 +46,15 @@ public:
     // The message of a failed start, naming the page that could not be loaded.
     static QString NavigationFailedMessage();
 
+    // Called when `engine` first hands the converter to the page (the text page is made when first
+    // shown): from then on the memory of a large text goes back once the converter no longer holds one.
+    static void WatchLargeTexts(QQmlEngine* engine, Viewer::EncodingConViewer& viewer);
+
 private:
-    // Gives the memory of a large text back once the converter no longer holds one.
-    void ReleaseLargeTexts();
+    void ReleaseLargeTexts(Viewer::EncodingConViewer& viewer);
+
+    // The application whose engine WatchLargeTexts hears from.
+    static App* s_current;
 
     QQmlApplicationEngine _engine;
     bool _launched = false;

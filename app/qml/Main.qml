@@ -81,7 +81,8 @@ ApplicationWindow {
         onHelpRequested: (view, returnTo) => helpViews.open(view, returnTo)
     }
 
-    // A page is created when it is first shown (or swiped next to) and then kept.
+    // A page is created when it is first shown (or swiped next to) and then kept. The pages after
+    // the first are named by file, so that their markup is not even read before then.
     component PageLoader: Loader {
         property bool wanted: SwipeView.isCurrentItem
                               || ((SwipeView.isNextItem || SwipeView.isPreviousItem)
@@ -167,10 +168,10 @@ ApplicationWindow {
             }
 
             PageLoader { objectName: "Page0"; sourceComponent: Component { NumbersPage {} } }
-            PageLoader { objectName: "Page1"; sourceComponent: Component { BitsPage {} } }
-            PageLoader { objectName: "Page2"; sourceComponent: Component { TextPage {} } }
-            PageLoader { objectName: "Page3"; sourceComponent: Component { ExpressionPage {} } }
-            PageLoader { objectName: "Page4"; sourceComponent: Component { VariablesPage {} } }
+            PageLoader { objectName: "Page1"; source: "BitsPage.qml" }
+            PageLoader { objectName: "Page2"; source: "TextPage.qml" }
+            PageLoader { objectName: "Page3"; source: "ExpressionPage.qml" }
+            PageLoader { objectName: "Page4"; source: "VariablesPage.qml" }
         }
     }
 }
