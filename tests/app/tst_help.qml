@@ -18,7 +18,7 @@ AppTestCase {
     function keyHelp() { return views().keysView() }
     function aboutView() { return views().aboutView() }
 
-    function helpMenu() { return control("ButtonHelp").menu }
+    function helpMenu() { return control("ButtonHelp").ensureMenu() }
 
     function cleanup() {
         helpMenu().close()
