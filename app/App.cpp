@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <malloc.h>
 
 namespace Tarnix {
@@ -166,8 +167,6 @@ void App::DescribeApplication()
 void App::PrepareProcess()
 {
     DescribeApplication();
-    // The PNG renderings of the icon: the SVG would need an image plugin the window has no other use for.
-    QGuiApplication::setWindowIcon(QIcon(new IconFiles));
     CalcHelper::SetCurrentCulture(CultureOf(QLocale::system()));
     // The calculator draws flat controls and text: the software scene graph draws them as crisply
     // at any scale, starts in half the time and needs less than half the memory of a GL context
@@ -207,7 +206,20 @@ bool App::OnLaunched()
     _engine.load(QUrl(QStringLiteral("qrc:/Radix/Main.qml")));
     if (_engine.rootObjects().isEmpty()) return false;
     _launched = true;
-    if (QQuickWindow* window = Window()) window->requestActivate();
+    if (QQuickWindow* window = Window()) {
+        window->requestActivate();
+        // The icon is handed to the window once its first frame is on screen: its renderings up to
+        // 512 pixels take the platform longer to take in than the frame takes to draw. (The PNG
+        // renderings: the SVG would need an image plugin the window has no other use for.)
+        auto first = std::make_shared<QMetaObject::Connection>();
+        *first = connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [first] {
+                QObject::disconnect(*first);
+                if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(QIcon(new IconFiles));
+            },
+            Qt::QueuedConnection);
+    }
     return true;
 }
 

@@ -30,8 +30,8 @@ public:
     // The main window once launched, else nullptr.
     QQuickWindow* Window() const;
 
-    // Start-up steps shared with the GUI tests: the application's name, version and icon, the
-    // culture from QLocale::system() and the style.
+    // Start-up steps shared with the GUI tests: the application's name and version, the culture
+    // from QLocale::system() and the style. (The window icon follows the first frame.)
     static void PrepareProcess();
 
     // The name, version and desktop entry the process reports; needs no application object.
