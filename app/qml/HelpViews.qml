@@ -1,6 +1,7 @@
 // The keyboard help overlay and the about view, over the whole window. Ctrl+/ opens the list of
 // keys; the header's help button opens either. Closing one gives the keyboard focus back to the
-// item that had it before. Each view is made when first opened: the window starts without them.
+// item that had it before. Each view is made when first opened, from its file: the window starts
+// without them and without having read their markup.
 import QtQuick
 import QtQuick.Controls
 import Radix
@@ -9,16 +10,25 @@ Item {
     id: views
 
     // The views once made (null until then); keysView() and aboutView() make them if need be.
-    property KeyHelp keys: null
-    property AboutView about: null
+    property QtObject keys: null
+    property QtObject about: null
 
     function keysView() {
-        if (!keys) keys = keysComponent.createObject(views)
+        if (!keys) {
+            keys = Qt.createComponent("KeyHelp.qml").createObject(views, { fallbackFocus: views.fallbackFocus() })
+            keys.aboutRequested.connect(() => views.open("about"))
+        }
         return keys
     }
     function aboutView() {
-        if (!about) about = aboutComponent.createObject(views)
+        if (!about) {
+            about = Qt.createComponent("AboutView.qml").createObject(views, { fallbackFocus: views.fallbackFocus() })
+            about.keysRequested.connect(() => views.open("keys"))
+        }
         return about
+    }
+    function fallbackFocus() {
+        return views.Window.window ? views.Window.window.contentItem : null
     }
 
     // Opens "keys" or "about"; the focus goes back to `returnTo` (by default what has it now).
@@ -40,21 +50,5 @@ Item {
         sequence: "Ctrl+/"
         context: Qt.WindowShortcut
         onActivated: views.open("keys")
-    }
-
-    Component {
-        id: keysComponent
-        KeyHelp {
-            fallbackFocus: views.Window.window ? views.Window.window.contentItem : null
-            onAboutRequested: views.open("about")
-        }
-    }
-
-    Component {
-        id: aboutComponent
-        AboutView {
-            fallbackFocus: views.Window.window ? views.Window.window.contentItem : null
-            onKeysRequested: views.open("keys")
-        }
     }
 }
