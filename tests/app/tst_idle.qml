@@ -1,5 +1,6 @@
 // A window that nothing happens to draws no frames: not in the second after it starts, and not
-// after a resize, once the new layout is on screen.
+// after a resize, once the new layout is on screen. It starts without the views it does not show:
+// the pages after the first, the help views and the menus are made when first opened.
 import QtQuick
 import QtTest
 import Radix
@@ -27,6 +28,15 @@ AppTestCase {
         const before = frames
         wait(ms)
         return frames - before
+    }
+
+    function test_0_unseen_views_not_made_at_start() {
+        for (let i = 1; i < window.pivot.count; ++i)
+            compare(window.pivot.itemAt(i).item, null, "page " + i)
+        compare(control("HelpViews").keys, null, "the list of keys")
+        compare(control("HelpViews").about, null, "the about view")
+        compare(control("ButtonHelp").menu, null, "the help menu")
+        compare(control("CopyAsShortcuts").menu, null, "the Copy as menu of Ctrl+Shift+C")
     }
 
     function test_1_no_frames_after_start() {
