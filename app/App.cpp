@@ -19,8 +19,8 @@
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
 #include <malloc.h>
+#include <memory>
 
 namespace Tarnix {
 
