@@ -7,16 +7,74 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QImage>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <iterator>
 #include <malloc.h>
+#include <memory>
 
 namespace Tarnix {
+
+namespace {
+
+// The window icon, read from its PNG renderings only when a size is asked for and not kept: the
+// platform copies what it needs into the window once, and kept decoded they would hold 1.4 MB.
+class IconFiles : public QIconEngine {
+public:
+    static constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
+    QIconEngine* clone() const override { return new IconFiles; }
+    QString key() const override { return QStringLiteral("RadixIconFiles"); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int size : kSizes) sizes.append(QSize(size, size));
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(std::min(size.width(), size.height()), kSizes[std::size(kSizes) - 1]);
+        return QSize(side, side);
+    }
+
+    // The smallest rendering at least as large as asked for, scaled down to the size when none
+    // has it exactly.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize wanted = actualSize(size, mode, state);
+        if (wanted.isEmpty()) return {};
+        int pick = kSizes[std::size(kSizes) - 1];
+        for (int rendering : kSizes) {
+            if (rendering >= wanted.width()) {
+                pick = rendering;
+                break;
+            }
+        }
+        // Read as an image: a pixmap loaded from a file would stay in the pixmap cache.
+        QImage image(QStringLiteral(":/icons/%1.png").arg(pick));
+        if (image.size() != wanted) image = image.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(std::move(image));
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+};
+
+} // namespace
 
 // The grouping is read off a formatted number: QLocale has no accessor for the group sizes, but
 // it writes "1,234,567,890" or "1,23,45,67,890" as the locale wants. The last group gives the size
@@ -54,23 +112,31 @@ CalcHelper::NumberCulture App::CultureOf(const QLocale& locale)
     return culture;
 }
 
+App* App::s_current = nullptr;
+
 App::App(QObject* parent) : QObject(parent)
 {
     PrepareProcess();
-    ReleaseLargeTexts();
+    // Blocks of a megabyte and more (the strings of a large text) are mapped on their own and go
+    // back to the system when freed, rather than by glibc's rising threshold into a heap that keeps
+    // them.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    s_current = this;
 }
 
 App::~App()
 {
     Viewer::SettingsViewer::Instance().Flush();
+    if (s_current == this) s_current = nullptr;
 }
 
-void App::ReleaseLargeTexts()
+void App::WatchLargeTexts(QQmlEngine* engine, Viewer::EncodingConViewer& viewer)
 {
-    // Blocks of a megabyte and more (the strings of a large text) are mapped on their own and go
-    // back to the system when freed, rather than by glibc's rising threshold into a heap that keeps
-    // them.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    if (s_current != nullptr && engine == &s_current->_engine) s_current->ReleaseLargeTexts(viewer);
+}
+
+void App::ReleaseLargeTexts(Viewer::EncodingConViewer& viewer)
+{
     // A cleared text leaves its copies in the script engine until it collects them, and glibc keeps
     // the freed pages of the heap: both are let go shortly after a side stops being large, once the
     // frame without the old text has been drawn.
@@ -81,7 +147,6 @@ void App::ReleaseLargeTexts()
         _engine.collectGarbage();
         malloc_trim(0);
     });
-    Viewer::EncodingConViewer& viewer = Viewer::EncodingConViewer::Instance();
     for (Viewer::EncodingConSide* side : {viewer.TextSide(), viewer.BytesSide()}) {
         connect(side, &Viewer::EncodingConSide::LargeChanged, release, [side, release] {
             if (!side->Large()) release->start();
@@ -104,17 +169,16 @@ void App::DescribeApplication()
 void App::PrepareProcess()
 {
     DescribeApplication();
-    // The PNG renderings of the icon: the SVG would need an image plugin the window has no other use for.
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-    QGuiApplication::setWindowIcon(icon);
     CalcHelper::SetCurrentCulture(CultureOf(QLocale::system()));
     // The calculator draws flat controls and text: the software scene graph draws them as crisply
     // at any scale, starts in half the time and needs less than half the memory of a GL context
     // (with a software GL it saves the rasterizer's whole library). QT_QUICK_BACKEND still wins.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Where nothing paces the frames (no vsync: the software scene graph, a virtual display), the
+    // platform holds every update request for an idle time of 5 ms, which each key press then waited
+    // out before its frame. Animations keep their own 60 Hz pace. QT_QPA_UPDATE_IDLE_TIME still wins.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     // Fusion draws from the platform's palette, so a dark desktop gives a dark calculator.
     if (QQuickStyle::name().isEmpty()) QQuickStyle::setStyle(QStringLiteral("Fusion"));
 }
@@ -150,7 +214,20 @@ bool App::OnLaunched()
     _engine.load(QUrl(QStringLiteral("qrc:/Radix/Main.qml")));
     if (_engine.rootObjects().isEmpty()) return false;
     _launched = true;
-    if (QQuickWindow* window = Window()) window->requestActivate();
+    if (QQuickWindow* window = Window()) {
+        window->requestActivate();
+        // The icon is handed to the window once its first frame is on screen: its renderings up to
+        // 512 pixels take the platform longer to take in than the frame takes to draw. (The PNG
+        // renderings: the SVG would need an image plugin the window has no other use for.)
+        auto first = std::make_shared<QMetaObject::Connection>();
+        *first = connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [first] {
+                QObject::disconnect(*first);
+                if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(QIcon(new IconFiles));
+            },
+            Qt::QueuedConnection);
+    }
     return true;
 }
 

@@ -13,6 +13,10 @@ class QQuickWindow;
 
 namespace Tarnix {
 
+namespace Viewer {
+class EncodingConViewer;
+}
+
 class App : public QObject {
     Q_OBJECT
 public:
@@ -27,8 +31,8 @@ public:
     // The main window once launched, else nullptr.
     QQuickWindow* Window() const;
 
-    // Start-up steps shared with the GUI tests: the application's name, version and icon, the
-    // culture from QLocale::system() and the style.
+    // Start-up steps shared with the GUI tests: the application's name and version, the culture
+    // from QLocale::system() and the style. (The window icon follows the first frame.)
     static void PrepareProcess();
 
     // The name, version and desktop entry the process reports; needs no application object.
@@ -43,9 +47,15 @@ public:
     // The message of a failed start, naming the page that could not be loaded.
     static QString NavigationFailedMessage();
 
+    // Called when `engine` first hands the converter to the page (the text page is made when first
+    // shown): from then on the memory of a large text goes back once the converter no longer holds one.
+    static void WatchLargeTexts(QQmlEngine* engine, Viewer::EncodingConViewer& viewer);
+
 private:
-    // Gives the memory of a large text back once the converter no longer holds one.
-    void ReleaseLargeTexts();
+    void ReleaseLargeTexts(Viewer::EncodingConViewer& viewer);
+
+    // The application whose engine WatchLargeTexts hears from.
+    static App* s_current;
 
     QQmlApplicationEngine _engine;
     bool _launched = false;

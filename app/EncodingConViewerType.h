@@ -1,5 +1,6 @@
 #pragma once
 // The text converter's view model as QML sees it: the one instance, owned by C++, and its sides.
+#include "App.h"
 #include "viewmodels/EncodingConViewer.h"
 
 #include <QJSEngine>
@@ -14,10 +15,12 @@ struct EncodingConViewerForeign {
     QML_NAMED_ELEMENT(EncodingConViewer)
     QML_SINGLETON
 public:
-    static Tarnix::Viewer::EncodingConViewer* create(QQmlEngine*, QJSEngine*)
+    // Made when the text page first needs it: the list of code pages is not built before then.
+    static Tarnix::Viewer::EncodingConViewer* create(QQmlEngine* engine, QJSEngine*)
     {
         auto* instance = &Tarnix::Viewer::EncodingConViewer::Instance();
         QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
+        App::WatchLargeTexts(engine, *instance);
         return instance;
     }
 };

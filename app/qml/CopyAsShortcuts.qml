@@ -11,9 +11,15 @@ Item {
 
     required property int currentPage
     required property Item windowContent
-    property alias menu: menu
+    // The menu, made when the key first opens it (null until then); ensureMenu() makes it if need be.
+    property CopyAsMenu menu: null
 
     objectName: "CopyAsShortcuts"
+
+    function ensureMenu() {
+        if (!menu) menu = menuComponent.createObject(shortcuts)
+        return menu
+    }
 
     // The selected box's number, read when a key is pressed.
     function selectedNumber() {
@@ -27,6 +33,7 @@ Item {
         context: Qt.WindowShortcut
         enabled: GlobalShortCutKeyViewer.IsKeyEnabled && MainPage.SelectedIndex >= 0 && shortcuts.currentPage !== 0
         onActivated: {
+            const menu = shortcuts.ensureMenu()
             menu.number = shortcuts.selectedNumber()
             menu.popup(shortcuts.windowContent, Theme.margin, Theme.touch * 2)
             menu.currentIndex = 0
@@ -43,8 +50,10 @@ Item {
         }
     }
 
-    CopyAsMenu {
-        id: menu
-        objectName: "CopyAsMenuOfSelected"
+    Component {
+        id: menuComponent
+        CopyAsMenu {
+            objectName: "CopyAsMenuOfSelected"
+        }
     }
 }

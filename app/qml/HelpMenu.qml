@@ -8,7 +8,9 @@ ToolButton {
 
     // The item that had the keyboard focus when the menu was asked for, given back on closing.
     property Item returnTo: null
-    property alias menu: menu
+    // The menu, made when the button first opens it (null until then); ensureMenu() makes it if
+    // need be.
+    property Menu menu: null
 
     // `view` is "keys", "settings" or "about".
     signal requested(string view, Item returnTo)
@@ -22,32 +24,39 @@ ToolButton {
     ToolTip.delay: 600
     ToolTip.text: qsTr("Keys (Ctrl+/), settings and about")
 
+    function ensureMenu() {
+        if (!menu) menu = menuComponent.createObject(button)
+        return menu
+    }
+
     onClicked: {
         returnTo = Window.activeFocusItem
-        menu.open()
+        ensureMenu().open()
     }
 
     FocusFrame { visible: button.visualFocus }
 
-    Menu {
-        id: menu
-        objectName: "HelpMenu"
-        y: button.height
-        MenuItem {
-            objectName: "HelpMenuKeys"
-            text: qsTr("Keys…")
-            Accessible.name: qsTr("Keys, Ctrl+slash")
-            onTriggered: button.requested("keys", button.returnTo)
-        }
-        MenuItem {
-            objectName: "HelpMenuAbout"
-            text: qsTr("About Radix")
-            onTriggered: button.requested("about", button.returnTo)
-        }
-        MenuItem {
-            objectName: "HelpMenuSettings"
-            text: qsTr("Settings…")
-            onTriggered: button.requested("settings", button.returnTo)
+    Component {
+        id: menuComponent
+        Menu {
+            objectName: "HelpMenu"
+            y: button.height
+            MenuItem {
+                objectName: "HelpMenuKeys"
+                text: qsTr("Keys…")
+                Accessible.name: qsTr("Keys, Ctrl+slash")
+                onTriggered: button.requested("keys", button.returnTo)
+            }
+            MenuItem {
+                objectName: "HelpMenuAbout"
+                text: qsTr("About Radix")
+                onTriggered: button.requested("about", button.returnTo)
+            }
+            MenuItem {
+                objectName: "HelpMenuSettings"
+                text: qsTr("Settings…")
+                onTriggered: button.requested("settings", button.returnTo)
+            }
         }
     }
 }

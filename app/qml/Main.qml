@@ -89,7 +89,8 @@ ApplicationWindow {
         onHelpRequested: (view, returnTo) => helpViews.open(view, returnTo)
     }
 
-    // A page is created when it is first shown (or swiped next to) and then kept.
+    // A page is created when it is first shown (or swiped next to) and then kept. The pages after
+    // the first are named by file, so that their markup is not even read before then.
     component PageLoader: Loader {
         property bool wanted: SwipeView.isCurrentItem
                               || ((SwipeView.isNextItem || SwipeView.isPreviousItem)
@@ -191,6 +192,15 @@ ApplicationWindow {
                 pageTurned.restart()
             }
 
+            // The view's highlight is an invisible item that only marks the current page: grown to
+            // a page's width at the default pace, it kept the window drawing empty frames for a
+            // second after the start and after every resize.
+            Binding {
+                target: pivot.contentItem
+                property: "highlightResizeDuration"
+                value: 0
+            }
+
             // When the turn to a new page is due to have ended, the view stands on that page.
             Timer {
                 id: pageTurned
@@ -213,10 +223,10 @@ ApplicationWindow {
             Component.onCompleted: window.showPagesOnScreen()
 
             PageLoader { objectName: "Page0"; sourceComponent: Component { NumbersPage {} } }
-            PageLoader { objectName: "Page1"; sourceComponent: Component { BitsPage {} } }
-            PageLoader { objectName: "Page2"; sourceComponent: Component { TextPage {} } }
-            PageLoader { objectName: "Page3"; sourceComponent: Component { ExpressionPage {} } }
-            PageLoader { objectName: "Page4"; sourceComponent: Component { VariablesPage {} } }
+            PageLoader { objectName: "Page1"; source: "BitsPage.qml" }
+            PageLoader { objectName: "Page2"; source: "TextPage.qml" }
+            PageLoader { objectName: "Page3"; source: "ExpressionPage.qml" }
+            PageLoader { objectName: "Page4"; source: "VariablesPage.qml" }
         }
     }
 }

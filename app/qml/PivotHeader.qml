@@ -81,6 +81,13 @@ ToolBar {
             Layout.row: header.wide ? 0 : 1
             Layout.column: 0
             currentIndex: header.currentIndex
+            // The bar's highlight is invisible: resized at once, it draws no empty frames at the
+            // start or on a resize.
+            Binding {
+                target: tabs.contentItem
+                property: "highlightResizeDuration"
+                value: 0
+            }
             Repeater {
                 model: [qsTr("Boxes"), qsTr("Bits"), qsTr("Text"), qsTr("Expr"), qsTr("Vars")]
                 TabButton {

@@ -2,32 +2,72 @@
 # Start-up time (process start to first frame on screen), key-press-to-frame time and resident
 # memory of the application, under a virtual X display, as the median of several runs.
 # Usage: bench/app/startup.sh [builddir] [runs]
+#        bench/app/startup.sh --side-by-side [builddir] [runs]
+# --side-by-side runs the calculator and the empty Qt Quick Controls window (radix_floor_probe, as
+# it starts by default and with update requests answered at once) in turn, 16 runs each unless
+# told, and prints their medians side by side: whatever else loads the machine loads all three.
 set -euo pipefail
+side=0
+if [ "${1:-}" = --side-by-side ]; then
+  side=1
+  shift
+fi
 build=${1:-build/release}
-runs=${2:-9}
-probe="$build/bench/app/radix_startup_probe"
-if [ ! -x "$probe" ]; then
-  echo "The probe is not built in $build (cmake --build $build --target radix_startup_probe)." >&2
-  exit 1
+runs=${2:-$((side ? 16 : 9))}
+source "$(dirname "$0")/probe-display.sh"
+require_probe "$build" startup
+radix=$probe
+if ((side)); then
+  require_probe "$build" floor
+  floor=$probe
 fi
-if [ -z "${RADIX_BENCH_DISPLAY:-}" ]; then
-  command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (apt-get install xvfb xauth)." >&2; exit 1; }
-  RADIX_BENCH_DISPLAY=1 exec xvfb-run -a -s '-screen 0 1280x900x24' "$0" "$build" "$runs"
-fi
+ensure_display
 
+# One run of a probe: start-up µs, resident kB, key-to-frame median and worst ms.
 one_run() {
   local start out frame
   start=$(date +%s%N)
-  out=$("$probe" 2>/dev/null)
+  out=$("$@" 2>/dev/null) || true
   frame=$(awk '/^first_frame_realtime_ns/ {print $2}' <<<"$out")
-  echo "$(( (frame - start) / 1000 )) $(awk '/^rss_kb/ {print $2}' <<<"$out") $(awk '/^key_to_frame_ms/ {print $3, $5}' <<<"$out")"
+  [ -n "$frame" ] || { echo "$1 did not draw a frame." >&2; exit 1; }
+  echo "$(((frame - start) / 1000)) $(awk '/^rss_kb/ {print $2}' <<<"$out") $(awk '/^key_to_frame_ms/ {print $3, $5}' <<<"$out")"
 }
-results=$(for _ in $(seq "$runs"); do one_run; done)
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-start_us=$(awk '{print $1}' <<<"$results" | median)
-rss=$(awk '{print $2}' <<<"$results" | median)
-key=$(awk '{print $3}' <<<"$results" | median)
-worst=$(awk '{print $4}' <<<"$results" | sort -n | tail -1)
-printf 'start to first frame: %d.%03d ms (median of %d runs)\n' $((start_us / 1000)) $((start_us % 1000)) "$runs"
-printf 'resident memory:      %d.%d MB\n' $((rss / 1024)) $(((rss % 1024) * 10 / 1024))
-printf 'key press to frame:   %s ms median, %s ms worst\n' "$key" "$worst"
+# The medians of one probe's runs: start ms, memory MB, key median ms, key worst ms.
+summary() {
+  local start_us rss key worst
+  start_us=$(awk '{print $1}' <<<"$1" | median)
+  rss=$(awk '{print $2}' <<<"$1" | median)
+  key=$(awk '{print $3}' <<<"$1" | median)
+  worst=$(awk '{print $4}' <<<"$1" | sort -n | tail -1)
+  printf '%d.%03d %d.%d %s %s\n' $((start_us / 1000)) $((start_us % 1000)) $((rss / 1024)) \
+    $(((rss % 1024) * 10 / 1024)) "$key" "$worst"
+}
+
+if ((!side)); then
+  results=$(for _ in $(seq "$runs"); do one_run "$radix"; done)
+  read -r start rss key worst <<<"$(summary "$results")"
+  printf 'start to first frame: %s ms (median of %d runs)\n' "$start" "$runs"
+  printf 'resident memory:      %s MB\n' "$rss"
+  printf 'key press to frame:   %s ms median, %s ms worst\n' "$key" "$worst"
+  exit 0
+fi
+
+radix_runs=""
+floor_runs=""
+prompt_runs=""
+for _ in $(seq "$runs"); do
+  radix_runs+=$(one_run "$radix")$'\n'
+  floor_runs+=$(one_run "$floor")$'\n'
+  prompt_runs+=$(QT_QPA_UPDATE_IDLE_TIME=0 one_run "$floor")$'\n'
+done
+read -r r_start r_rss r_key r_worst <<<"$(summary "${radix_runs%$'\n'}")"
+read -r f_start f_rss f_key f_worst <<<"$(summary "${floor_runs%$'\n'}")"
+read -r p_start p_rss p_key p_worst <<<"$(summary "${prompt_runs%$'\n'}")"
+printf 'medians of %d interleaved runs each (key press to frame: %s presses a run)\n' "$runs" 40
+printf '%-34s %10s %14s %14s %8s\n' '' 'radix' 'empty window' 'empty window,' 'goal'
+printf '%-34s %10s %14s %14s %8s\n' '' '' '' 'no idle time' ''
+printf '%-34s %10s %14s %14s %8s\n' 'start to first frame (ms)' "$r_start" "$f_start" "$p_start" '95'
+printf '%-34s %10s %14s %14s %8s\n' 'resident memory (MB)' "$r_rss" "$f_rss" "$p_rss" '50'
+printf '%-34s %10s %14s %14s %8s\n' 'key press to frame, median (ms)' "$r_key" "$f_key" "$p_key" '1'
+printf '%-34s %10s %14s %14s %8s\n' 'key press to frame, worst (ms)' "$r_worst" "$f_worst" "$p_worst" ''

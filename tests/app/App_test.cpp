@@ -155,6 +155,8 @@ TEST(AppLaunch, WindowHasTheTitleIconAndIdentity)
     QQuickWindow* window = app.Window();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->title(), QStringLiteral("Radix"));
+    // The icon comes with the first frame.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::windowIcon().isNull(); }, 5000));
     const QIcon icon = window->icon().isNull() ? QGuiApplication::windowIcon() : window->icon();
     ASSERT_FALSE(icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();

@@ -27,7 +27,7 @@ AppTestCase {
 
     // No menu of a test stays open into the next one, whether the test passed or not.
     function cleanup() {
-        const menus = [control("CopyAsShortcuts").menu]
+        const menus = [control("CopyAsShortcuts").ensureMenu()]
         for (let i = 0; i < 4; ++i) {
             const box = boxControl(i)
             if (box.menu) menus.push(box.menu, boxCopyAsMenu(box))
@@ -167,7 +167,7 @@ AppTestCase {
         showPage(1)
         TestSupport.setClipboardText("")
         keyClick(Qt.Key_C, Qt.ControlModifier | Qt.ShiftModifier)
-        const menu = openedMenu(control("CopyAsShortcuts").menu)
+        const menu = openedMenu(control("CopyAsShortcuts").ensureMenu())
         verify(insideWindow(menu.contentItem))
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Return)

@@ -15,10 +15,10 @@ AppTestCase {
     }
 
     function views() { return control("HelpViews") }
-    function keyHelp() { return views().keys }
-    function aboutView() { return views().about }
+    function keyHelp() { return views().keysView() }
+    function aboutView() { return views().aboutView() }
 
-    function helpMenu() { return control("ButtonHelp").menu }
+    function helpMenu() { return control("ButtonHelp").ensureMenu() }
 
     function cleanup() {
         helpMenu().close()
