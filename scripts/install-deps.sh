@@ -21,6 +21,10 @@ fi
 if [ "${RADIX_SOAK:-0}" = 1 ]; then
   packages+=(xdotool xclip)
 fi
+# the expression parsers that make bench-peers measures beside the engine
+if [ "${RADIX_PEERS:-0}" = 1 ]; then
+  packages+=(libmuparser-dev libqalculate-dev python3)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
