@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config make
+  cmake ninja-build g++ pkg-config make python3
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
   qt6-base-dev qt6-declarative-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
@@ -23,7 +23,7 @@ if [ "${RADIX_SOAK:-0}" = 1 ]; then
 fi
 # the expression parsers that make bench-peers measures beside the engine
 if [ "${RADIX_PEERS:-0}" = 1 ]; then
-  packages+=(libmuparser-dev libqalculate-dev python3)
+  packages+=(libmuparser-dev libqalculate-dev)
 fi
 
 missing=()
