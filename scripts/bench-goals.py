@@ -5,6 +5,7 @@ Takes the JSON files that Google Benchmark wrote (--benchmark_out); exits 1 when
 or a benchmark that a goal names did not run.
 """
 import json
+import math
 import re
 import sys
 from collections import defaultdict
@@ -29,9 +30,10 @@ RATIOS = [
     ("BM_BytesStringEncoding/932", "BM_BareIcuDecode/932", 2, "byte string to text, 932"),
 ]
 
-# Growth: the time per unit of input at the largest size at most this many times that at the
-# smallest (a linear cost keeps it near 1; a quadratic one multiplies it by the size ratio).
-MOST_GROWTH = 2.0
+# Growth: the exponent k of the time between the smallest and the largest size, time ~ n^k. A
+# linear cost gives about 1 (caches and page faults add a little); a quadratic one gives 2.
+MOST_EXPONENT = 1.2
+MOST_CONSTANT_EXPONENT = 0.2
 
 
 def load(paths):
@@ -40,10 +42,10 @@ def load(paths):
     for path in paths:
         with open(path, encoding="utf-8") as f:
             data = json.load(f)
-        grown = set()  # the families with a complexity report
+        grown = {}  # the families with a complexity report, and the complexity fitted or asked
         for b in data.get("benchmarks", []):
             if b.get("aggregate_name") == "BigO":
-                grown.add(b["run_name"].split("/")[0])
+                grown[b["run_name"].split("/")[0]] = b.get("big_o", "N")
             if b.get("run_type") != "iteration" or b.get("error_occurred"):
                 continue
             b["time_ns"] = b["real_time"] * TO_NS[b.get("time_unit", "ns")]
@@ -53,6 +55,7 @@ def load(paths):
             size = re.search(r"(\d+)$", name)
             if family in grown and size:
                 b["complexity_n"] = int(size.group(1))  # the size argument, the n of the report
+                b["big_o"] = grown[family]
                 families[family].append(b)
     return runs, families
 
@@ -103,10 +106,12 @@ def main(paths):
         small, large = members[0], members[-1]
         if small["complexity_n"] == large["complexity_n"]:
             continue
-        growth = (large["time_ns"] / large["complexity_n"]) / (small["time_ns"] / small["complexity_n"])
-        lines.append((family, f"cost at most linear in n (per-n cost grows at most {MOST_GROWTH:g}x)",
-                      f"n {small['complexity_n']}..{large['complexity_n']}: {growth:.2f}x",
-                      verdict(growth <= MOST_GROWTH)))
+        k = math.log(large["time_ns"] / small["time_ns"]) / math.log(large["complexity_n"] / small["complexity_n"])
+        constant = small["big_o"] == "(1)"  # a look-up whose time must not grow with n
+        most = MOST_CONSTANT_EXPONENT if constant else MOST_EXPONENT
+        goal = "time not growing with n" if constant else "cost linear in n"
+        lines.append((family, f"{goal} (time ~ n^k, k at most {most:g})",
+                      f"n {small['complexity_n']}..{large['complexity_n']}: k = {k:.2f}", verdict(k <= most)))
 
     width = max(len(l[0]) for l in lines)
     goal_width = max(len(l[1]) for l in lines)
