@@ -21,6 +21,7 @@ void Postfix::Clear() {
         _noted = false;
     }
     _stopped = false;
+    Replan();
 }
 
 void Postfix::Recall(ExpNumber& x, std::size_t place) const {
@@ -31,10 +32,12 @@ void Postfix::Note(std::size_t place, const ExpNumber& r) {
     if (!_notes.empty() && _notes.back().place == place) _notes.pop_back();
     if (&r != &ExpNumber::Empty && r.HasMessage()) _notes.push_back({place, r.Message()});
     _noted = !_notes.empty();
+    Replan();
 }
 
 void Postfix::Stop(const ExpNumber& r) {
     _stopped = true;
+    _plain = false;
     if (&r == &ExpNumber::Empty) {
         _outcome = &ExpNumber::Empty;
     } else {

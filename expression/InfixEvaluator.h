@@ -126,10 +126,14 @@ public:
     void Start() {
         _stopped = false;
         _numType = 0;
+        _plain = !_noted;
         _mask = static_cast<std::uint64_t>(ExpNumber::CProvider().Mask());
         _maxShift = static_cast<std::uint64_t>(ExpNumber::CProvider().MaxShift());
     }
-    void SetNumType(int numType) { _numType = numType; }
+    void SetNumType(int numType) {
+        _numType = numType;
+        Replan();
+    }
     int NumType() const { return _numType; }
 
     // A number of the postfix order: pushed onto the operand stack (also after the evaluation has
@@ -138,6 +142,15 @@ public:
 
     // An operator or function of the postfix order: applied to the operands on the stack.
     [[gnu::always_inline]] void Operator(TokenId id) {
+        if (_plain && ((kWrapping >> id) & 1) != 0 && _values.HasAtLeast(2)) {
+            const std::uint64_t right = _values.back();
+            if (id != kId<CalcOperators::OperatorShl> || right <= _maxShift) {
+                _values.pop();
+                std::uint64_t& left = _values.back();
+                left = Wrapped(id, left, right) & _mask;
+                return;
+            }
+        }
         if (_stopped) return;
         const Slot& t = kTokens[id];
         const int n = t.Operands();
@@ -157,7 +170,6 @@ public:
             const std::uint64_t right = _values.back();
             _values.pop();
             std::uint64_t& left = _values.back(); // where the result goes
-            if (_numType == 0 && !_noted && Wrapping(id, left, right)) return;
             _y.SetValueBuffer(UnionNumber(right));
             _x.SetValueBuffer(UnionNumber(left));
             if (_noted) [[unlikely]] {
@@ -186,28 +198,29 @@ public:
 
 private:
     // The integer operators whose result at the width depends only on the low bits of the operands:
-    // the sum, difference, product, bitwise results and left shift, cut to the width, are what every
-    // width provider gives, without a call through the token and the provider. False for the others,
-    // and for a shift by a count out of range, which carries a message.
-    [[gnu::always_inline]] bool Wrapping(TokenId id, std::uint64_t& left, std::uint64_t right) const {
+    // the sum, difference, product, bitwise results and left shift (by a count within the width),
+    // cut to the width, are what every width provider gives, without a call through the token and
+    // the provider.
+    static constexpr std::uint64_t kWrapping =
+        std::uint64_t{1} << kId<CalcOperators::OperatorAdd> | std::uint64_t{1} << kId<CalcOperators::OperatorSub> |
+        std::uint64_t{1} << kId<CalcOperators::OperatorMul> | std::uint64_t{1} << kId<CalcOperators::OperatorAnd> |
+        std::uint64_t{1} << kId<CalcOperators::OperatorOr> | std::uint64_t{1} << kId<CalcOperators::OperatorXor> |
+        std::uint64_t{1} << kId<CalcOperators::OperatorShl>;
+    static_assert(std::size(kTokens) <= 64);
+    [[gnu::always_inline]] static std::uint64_t Wrapped(TokenId id, std::uint64_t left, std::uint64_t right) {
         using namespace CalcOperators;
-        std::uint64_t r;
         switch (id) {
-        case kId<OperatorAdd>: r = left + right; break;
-        case kId<OperatorSub>: r = left - right; break;
-        case kId<OperatorMul>: r = left * right; break;
-        case kId<OperatorAnd>: r = left & right; break;
-        case kId<OperatorOr>: r = left | right; break;
-        case kId<OperatorXor>: r = left ^ right; break;
-        case kId<OperatorShl>:
-            if (right > _maxShift) return false;
-            r = left << right;
-            break;
-        default: return false;
+        case kId<OperatorAdd>: return left + right;
+        case kId<OperatorSub>: return left - right;
+        case kId<OperatorMul>: return left * right;
+        case kId<OperatorAnd>: return left & right;
+        case kId<OperatorOr>: return left | right;
+        case kId<OperatorXor>: return left ^ right;
+        default: return left << right; // Shl
         }
-        left = r & _mask;
-        return true;
     }
+    // Integer mode, not stopped, no operand with a message: the wrapping operators take the short way.
+    void Replan() { _plain = _numType == 0 && !_stopped && !_noted; }
 
     // The message of the operand at `place` (counted from the bottom). Every note is of a place at or
     // below the top of the stack, the highest last.
@@ -231,6 +244,7 @@ private:
     bool _stopped = false;               // the evaluation has ended early with its outcome
     const ExpNumber* _outcome = nullptr; // then: Empty or _result
     int _numType = 0;
+    bool _plain = true; // see Replan
     std::uint64_t _mask = ~std::uint64_t{0}; // all ones of the width of the number type
     std::uint64_t _maxShift = 63;
 };
