@@ -19,7 +19,8 @@ LIMITS = [
     (r"BM_(Engine|EngineAndForms)/\d+$|BM_Typing60$|BM_Engine60$", "allocs", 0,
      "no heap allocation per evaluation"),
     (r"BM_DeepTextMemory/", "bytes_per_char", 8, "a deep text at most 8 bytes of heap per character"),
-    (r"BM_Keystroke(WithListeners)?/radix:\d+$", "time", 3000, "a keystroke at most 3 us"),
+    # an iteration keys a digit and takes it back: per_key is the time of one keystroke
+    (r"BM_Keystroke(WithListeners)?/radix:\d+$", "per_key", 3000, "a keystroke at most 3 us"),
 ]
 
 # (name, bare name, most times slower, the goal in words)
@@ -86,6 +87,9 @@ def main(paths):
         for r in matched:
             if what == "time":
                 figure, text = r["time_ns"], show(r["time_ns"])
+            elif what == "per_key":
+                figure = r.get("per_key", float("nan")) * 1e9  # seconds in the report
+                text = show(figure) + " a key"
             else:
                 figure = r.get(what, float("nan"))
                 text = f"{figure:g} {what}"
