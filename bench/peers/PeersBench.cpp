@@ -127,6 +127,7 @@ double QalculateNs(const Case& c, std::string& value) {
     eo.interval_calculation = INTERVAL_CALCULATION_NONE;
     PrintOptions po;
     po.number_fraction_format = FRACTION_DECIMAL;
+    po.interval_display = INTERVAL_DISPLAY_MIDPOINT;
     value = CALCULATOR->calculate(texts.back(), eo).print(po);
     CALCULATOR->clearMessages();
     return MedianNs([&] {
