@@ -1,27 +1,13 @@
-// The evaluator's steps that are taken once per evaluation or only for operands with a message.
+// The evaluator's steps that are taken only for operands with a message, for an evaluation that ends
+// early, and after a text that left messages behind.
 #include "expression/InfixEvaluator.h"
 
-namespace Tarnix::CalcHelper::InfixEvaluator {
+namespace Tarnix::CalcHelper::InfixEvaluator::Detail {
 
-namespace Detail {
-
-const ExpNumber& Postfix::Result() {
-    if (_stopped) return *_outcome;
-    if (_values.size() != 1) return ExpNumber::Empty;
-    _result.SetValueBuffer(UnionNumber(_values.back()));
-    if (_noted) Recall(_result, 0);
-    return _result;
-}
-
-void Postfix::Clear() {
-    _values.clear();
-    if (_notes.capacity() != 0) [[unlikely]] {
-        _notes.clear();
-        if (_notes.capacity() > kKeptNotes) std::vector<MessageNote>().swap(_notes);
-        _noted = false;
-    }
-    _stopped = false;
-    Replan();
+void Postfix::ClearNotes() {
+    _notes.clear();
+    if (_notes.capacity() > kKeptNotes) std::vector<MessageNote>().swap(_notes);
+    _noted = false;
 }
 
 void Postfix::Recall(ExpNumber& x, std::size_t place) const {
@@ -46,33 +32,4 @@ void Postfix::Stop(const ExpNumber& r) {
     }
 }
 
-} // namespace Detail
-
-using namespace Detail;
-
-bool NextArgument() {
-    while (!s_stack.empty() && s_stack.back() != kLeftBracket) {
-        s_postfix.Operator(s_stack.back());
-        s_stack.pop();
-    }
-    return !s_stack.empty();
-}
-
-const ExpNumber& Finish() {
-    while (!s_stack.empty()) {
-        const TokenId top = s_stack.back();
-        s_stack.pop();
-        if (top == kLeftBracket) return ExpNumber::Empty; // an unclosed "("
-        s_postfix.Operator(top);
-    }
-    return s_postfix.Result();
-}
-
-void Clear() {
-    s_stack.clear();
-    s_postfix.Clear();
-}
-
-bool IsIdle() { return s_stack.empty() && s_postfix.IsEmpty(); }
-
-} // namespace Tarnix::CalcHelper::InfixEvaluator
+} // namespace Tarnix::CalcHelper::InfixEvaluator::Detail

@@ -127,8 +127,12 @@ public:
         _stopped = false;
         _numType = 0;
         _plain = !_noted;
-        _mask = static_cast<std::uint64_t>(ExpNumber::CProvider().Mask());
-        _maxShift = static_cast<std::uint64_t>(ExpNumber::CProvider().MaxShift());
+        const ICalcProvider& provider = ExpNumber::CProvider();
+        if (&provider != _provider) [[unlikely]] { // the number type has changed since the last evaluation
+            _provider = &provider;
+            _mask = static_cast<std::uint64_t>(provider.Mask());
+            _maxShift = static_cast<std::uint64_t>(provider.MaxShift());
+        }
     }
     void SetNumType(int numType) {
         _numType = numType;
@@ -191,9 +195,20 @@ public:
     }
 
     // The outcome once the whole postfix order has been taken.
-    const ExpNumber& Result();
+    const ExpNumber& Result() {
+        if (_stopped) return *_outcome;
+        if (_values.size() != 1) return ExpNumber::Empty;
+        _result.SetValueBuffer(UnionNumber(_values.back()));
+        if (_noted) Recall(_result, 0);
+        return _result;
+    }
 
-    void Clear();
+    void Clear() {
+        _values.clear();
+        if (_notes.capacity() != 0) [[unlikely]] ClearNotes();
+        _stopped = false;
+        Replan();
+    }
     bool IsEmpty() const { return _values.empty() && _notes.empty() && !_stopped; }
 
 private:
@@ -234,6 +249,7 @@ private:
     // The operand at `place`, the top one, now carries the message of r (Empty: none).
     [[gnu::noinline]] void Note(std::size_t place, const ExpNumber& r);
     [[gnu::noinline]] void Stop(const ExpNumber& r);
+    [[gnu::noinline]] void ClearNotes();
 
     ChunkedStack<std::uint64_t, 4096, 32 * 1024> _values;
     std::vector<MessageNote> _notes;
@@ -245,7 +261,8 @@ private:
     const ExpNumber* _outcome = nullptr; // then: Empty or _result
     int _numType = 0;
     bool _plain = true; // see Replan
-    std::uint64_t _mask = ~std::uint64_t{0}; // all ones of the width of the number type
+    const ICalcProvider* _provider = nullptr; // whose width _mask and _maxShift are
+    std::uint64_t _mask = ~std::uint64_t{0};  // all ones of the width of the number type
     std::uint64_t _maxShift = 63;
 };
 
@@ -314,15 +331,34 @@ inline void Close() {
 
 // "," between the arguments of a call: operators down to the call's bracket go to the postfix
 // order. False when there is no bracket to stop at.
-bool NextArgument();
+inline bool NextArgument() {
+    using namespace Detail;
+    while (!s_stack.empty() && s_stack.back() != kLeftBracket) {
+        s_postfix.Operator(s_stack.back());
+        s_stack.pop();
+    }
+    return !s_stack.empty();
+}
 
 // The end of the text: drains the operator stack and gives the value (Empty for an unclosed "(").
-const ExpNumber& Finish();
+inline const ExpNumber& Finish() {
+    using namespace Detail;
+    while (!s_stack.empty()) {
+        const TokenId top = s_stack.back();
+        s_stack.pop();
+        if (top == kLeftBracket) return ExpNumber::Empty; // an unclosed "("
+        s_postfix.Operator(top);
+    }
+    return s_postfix.Result();
+}
 
 // Leaves the storage empty for the next evaluation.
-void Clear();
+inline void Clear() {
+    Detail::s_stack.clear();
+    Detail::s_postfix.Clear();
+}
 
 // True when both stacks are empty, as they are between two evaluations.
-bool IsIdle();
+inline bool IsIdle() { return Detail::s_stack.empty() && Detail::s_postfix.IsEmpty(); }
 
 } // namespace Tarnix::CalcHelper::InfixEvaluator
