@@ -6,7 +6,7 @@ FUZZ := build/fuzz
 FUZZ_SECONDS ?= 30
 MINUTES ?= 30
 
-.PHONY: all deps configure build run test package asan-test bench fuzz fuzz-ci soak screenshots clean
+.PHONY: all deps configure build run test package asan-test bench bench-peers fuzz fuzz-ci soak screenshots clean
 
 all: build
 
@@ -38,6 +38,13 @@ bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target benchmarks
 	@scripts/run-benchmarks.sh $(BUILD)
+
+# The engine beside muparser, libqalculate and python3's eval (not part of test).
+bench-peers:
+	@RADIX_PEERS=1 scripts/install-deps.sh
+	@cmake --preset peers >/dev/null
+	@cmake --build --preset peers -j $(JOBS) --target radix_peers
+	@build/peers/bench/peers/radix_peers
 
 fuzz:
 	@RADIX_FUZZ=1 scripts/install-deps.sh

@@ -42,8 +42,8 @@ public:
     // evaluations.
     static bool IsIdle();
 
-    // The engine's internals (ParseContent, the 52 state handlers, AddOperatorToStack,
-    // ProcessRightBracket, CalcCore, TryAddNumberToQueue, TryPastDec) live in ExpHelper2.cpp.
+    // The work is done by the scanner (expression/ExpressionScanner.h), which reads the text, and
+    // the evaluator (expression/InfixEvaluator.h), which takes its tokens.
 };
 
 } // namespace Tarnix::CalcHelper

@@ -1,6 +1,7 @@
 #pragma once
 // Where and why the last evaluation stopped short of a value: written by the scanner and the
-// evaluation only on their failure paths, read by the diagnosis (expression/ExpressionDiagnosis.h).
+// evaluator only on their failure paths (expression/StopRecord.h), read by the diagnosis
+// (expression/ExpressionDiagnosis.h).
 #include "expression/ICalcToken.h"
 
 #include <cstddef>
@@ -21,6 +22,8 @@ enum class StopKind : std::uint8_t {
 
 struct ScanStop {
     StopKind kind = StopKind::None;
+    // state, radix, at and from belong to the scanner's stops (Character, Literal, Incomplete); the
+    // evaluator's stops have no place in the text (state -1, at and from 0), as it never sees the text.
     int state = 0;        // the scanner state that refused, or the last one
     int numType = 0;      // 0 integer, 1 single precision, 2 double precision
     int radix = 0;        // of a refused literal

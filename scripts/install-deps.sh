@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config make
+  cmake ninja-build g++ pkg-config make python3
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
   qt6-base-dev qt6-declarative-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
@@ -20,6 +20,10 @@ if [ "${RADIX_FUZZ:-0}" = 1 ]; then
 fi
 if [ "${RADIX_SOAK:-0}" = 1 ]; then
   packages+=(xdotool xclip)
+fi
+# the expression parsers that make bench-peers measures beside the engine
+if [ "${RADIX_PEERS:-0}" = 1 ]; then
+  packages+=(libmuparser-dev libqalculate-dev)
 fi
 
 missing=()

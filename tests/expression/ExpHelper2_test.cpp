@@ -597,6 +597,52 @@ TEST_F(ExpHelper2Test, NumberBoxes) {
     });
 }
 
+// Every integer operator gives exactly the 8 bytes and the message of the width provider's own
+// operation, for operands whose bytes above the width are set or clear, in all eight types.
+TEST_F(ExpHelper2Test, IntegerOperatorsGiveTheProvidersBytes) {
+    using Op = UnionNumber (ICalcProvider::*)(UnionNumber, UnionNumber) const;
+    struct Binary {
+        const char* text;
+        Op op;
+        bool shift; // a count beyond the width's last bit is "undefined"
+        bool divides; // a divisor that is zero at the width is "undefined"
+    };
+    const Binary ops[] = {
+        {"nb1+nb2", &ICalcProvider::Add, false, false},   {"nb1-nb2", &ICalcProvider::Sub, false, false},
+        {"nb1*nb2", &ICalcProvider::Mul, false, false},   {"nb1/nb2", &ICalcProvider::Div, false, true},
+        {"nb1%nb2", &ICalcProvider::Mod, false, true},    {"nb1&nb2", &ICalcProvider::And, false, false},
+        {"nb1|nb2", &ICalcProvider::Or, false, false},    {"nb1^nb2", &ICalcProvider::Xor, false, false},
+        {"nb1<<nb2", &ICalcProvider::Shl, true, false},   {"nb1>>nb2", &ICalcProvider::Sar, true, false},
+        {"nb1>>>nb2", &ICalcProvider::Shr, true, false},  {"nb1<nb2", &ICalcProvider::Rol, true, false},
+        {"nb1>nb2", &ICalcProvider::Ror, true, false},
+    };
+    const std::uint64_t values[] = {0, 1, 3, 7, 8, 15, 16, 31, 32, 63, 64, 0x7F, 0x80, 0xFF, 0xFFFFFF80,
+                                    0x8000, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0x1234567890ABCDEF,
+                                    0x8000000000000000, 0xFFFFFFFFFFFFFFFF, 0xFFFFFFFFFFFFFF00};
+    SetNumberBoxHook(&BoxHook);
+    constexpr T types[] = {T::Int8, T::Int16, T::Int32, T::Int64, T::UInt8, T::UInt16, T::UInt32, T::UInt64};
+    for (T type : types) {
+        SetType(type);
+        const ICalcProvider& p = ExpNumber::CProvider();
+        for (const Binary& op : ops) {
+            for (std::uint64_t a : values) {
+                for (std::uint64_t b : values) {
+                    s_boxes[0] = {true, a};
+                    s_boxes[1] = {true, b};
+                    const bool undefined = (op.shift && b > static_cast<std::uint64_t>(p.MaxShift())) ||
+                                           (op.divides && (b & static_cast<std::uint64_t>(p.Mask())) == 0);
+                    const Outcome o = Eval(op.text);
+                    ASSERT_FALSE(o.empty) << NameOf(type) << " " << op.text;
+                    ASSERT_EQ(o.hasMessage, undefined) << NameOf(type) << " " << op.text << std::hex << " a=" << a
+                                                       << " b=" << b;
+                    const std::uint64_t expected = undefined ? a : (p.*op.op)(UnionNumber(a), UnionNumber(b)).UInt64();
+                    ASSERT_EQ(o.raw, expected) << NameOf(type) << " " << op.text << std::hex << " a=" << a << " b=" << b;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ExpHelper2Test, Variables) {
     s_vars = {{u"a", 1}, {u"ab", 2}, {u"x_1", 0x3F800000}};
     SetVariableHook(&VarHook);

@@ -2,11 +2,13 @@
 // stop, and, over generated texts, a position that is exactly where reading stopped.
 #include "ExpressionTestSupport.h"
 
+#include "expression/CalcOperators.h"
 #include "expression/ExpressionDiagnosis.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <random>
 #include <string>
@@ -151,6 +153,39 @@ TEST_F(ExpressionDiagnosisTest, AnOperatorsMessageIsExplainedByItsOperands) {
         ASSERT_TRUE(d.failed);
         EXPECT_FALSE(d.hasPosition);
         EXPECT_EQ(Narrow(d.reason), m.reason);
+    }
+}
+
+// The evaluator never sees the text: its stops name their token and operands, and no place, even
+// right after a text whose scanner stop had one.
+TEST_F(ExpressionDiagnosisTest, AnEvaluatorsStopKeepsNoPlaceOfAnEarlierText) {
+    struct Case {
+        const char* text;
+        StopKind kind;
+        const ICalcToken* token;
+        std::uint64_t x;
+        std::uint64_t y;
+    };
+    const Case cases[] = {
+        {"(1+2", StopKind::Unclosed, nullptr, 0, 0},
+        {"'sin(1,2)", StopKind::Values, nullptr, 0, 0},
+        {"'pow(2)", StopKind::Operands, &CalcOperators::OperatorPow::Default(), 0, 0},
+        {"9/(3-3)", StopKind::Message, &CalcOperators::OperatorDiv::Default(), 9, 0},
+        {"1+(5<<70)", StopKind::Message, &CalcOperators::OperatorShl::Default(), 5, 70},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(Diagnose(u"1234567 ?").failed); // a stop at 8
+        ASSERT_EQ(ExpHelper2::LastStop().at, 8u);
+        ExpHelper2::Calc(Widen(c.text));
+        const ScanStop stop = ExpHelper2::LastStop();
+        EXPECT_EQ(stop.kind, c.kind);
+        EXPECT_EQ(stop.state, -1);
+        EXPECT_EQ(stop.at, 0u);
+        EXPECT_EQ(stop.from, 0u);
+        EXPECT_EQ(stop.token, c.token);
+        EXPECT_EQ(stop.x, c.x);
+        EXPECT_EQ(stop.y, c.y);
     }
 }
 
