@@ -70,7 +70,12 @@ QStringList DragDrop::ExpResultDragStarting()
 {
     const ExpNumber& r = Viewer::ExpressionViewer::LastResult();
     if (r.HasMessage()) return {};
-    _result.SetValue(r.ValueBuffer());
+    // An integer result goes as its type reads it, so that a box of a wider type takes the same
+    // number; a float's bit pattern goes as it is.
+    const QString text = Viewer::ExpressionViewer::Instance().LastExp();
+    const bool integer = Viewer::HistoryViewer::ModeOf(text) == Viewer::HistoryEntry::Mode::Integer;
+    _result.SetValue(integer ? r.ValueBuffer().ReadAtWidth(Viewer::VarViewer::LastSize(), Viewer::VarViewer::LastSigned())
+                             : r.ValueBuffer());
     return {ExpResultKey()};
 }
 

@@ -63,6 +63,18 @@ struct UnionNumber {
     float Single() const { return As<float>(); }
     double Double() const { return As<double>(); }
 
+    // The value as a number type of `size` bytes (1, 2, 4; any other size is 8) reads it, in all 64
+    // bits: sign-extended from the width when signed, zero-extended when not. The bits above the
+    // width, which the providers do not keep alike, no longer count.
+    UnionNumber ReadAtWidth(int size, bool isSigned) const {
+        switch (size) {
+        case 1: return isSigned ? UnionNumber(std::int64_t{Int8()}) : UnionNumber(std::uint64_t{UInt8()});
+        case 2: return isSigned ? UnionNumber(std::int64_t{Int16()}) : UnionNumber(std::uint64_t{UInt16()});
+        case 4: return isSigned ? UnionNumber(std::int64_t{Int32()}) : UnionNumber(std::uint64_t{UInt32()});
+        default: return *this;
+        }
+    }
+
     // A new value with bit (n & 63) inverted; the receiver is unchanged.
     constexpr UnionNumber ToggleBit(int n) const {
         return UnionNumber(static_cast<std::uint64_t>(_buffer) ^ (std::uint64_t{1} << (n & 63)));

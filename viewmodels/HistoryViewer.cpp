@@ -249,7 +249,9 @@ void HistoryViewer::CopyAs(int row, const QString& format, bool asFloat) const {
 bool HistoryViewer::Value(int row, qint64& raw) const {
     const HistoryEntry* e = _entries.At(row);
     if (e == nullptr || e->hasMessage) return false;
-    raw = e->value.Int64();
+    // An integer entry as its type reads it (see DragDrop); a float's bit pattern as it is.
+    raw = (e->mode == HistoryEntry::Mode::Integer ? e->value.ReadAtWidth(e->size, e->isSigned) : e->value)
+              .Int64();
     return true;
 }
 

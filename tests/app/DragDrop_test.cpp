@@ -312,6 +312,37 @@ TEST(DragDropDrop, ResultAndVariableDropsTakeTheValueOfWhenTheDragStarted)
     EXPECT_EQ(Values(), (std::array<qint64, 4>{0x1234, 2, 3, -1}));
 }
 
+// An integer result of a narrower expression type reaches a 64-bit box as the number its type
+// reads (the bits above the width the providers leave differ from one way of writing it to the
+// next); a float result keeps its bit pattern.
+TEST(DragDropDrop, AResultReachesAWiderBoxAsItsTypeReadsIt)
+{
+    DragDrop& dd = DragDrop::Instance();
+    Viewer::ExpressionViewer& expression = Viewer::ExpressionViewer::Instance();
+    struct Case {
+        int type; // index into the expression's types: 1 Int8, 2 Int16, 3 Int32, 5 UInt8, 6 UInt16, 7 UInt32
+        const char* text;
+        qint64 raw;
+    };
+    const Case cases[] = {
+        {2, "min", -32768},      {2, "32767+1", -32768},          {2, "-1", -1},         {2, "~0", -1},
+        {1, "min", -128},        {1, "127+1", -128},              {3, "min", INT32_MIN}, {3, "~0", -1},
+        {6, "max", 65535},       {6, "0-1", 65535},               {5, "~0", 255},        {7, "max", 4294967295},
+        {2, "'1.5", 0x3FC00000}, {2, "''0.5", 0x3FE0000000000000},
+    };
+    for (const Case& c : cases) {
+        SetValues({0, 0, 0, 0});
+        expression.SetSelectIndex(c.type, QString::fromLatin1(c.text));
+        expression.ExpressionChanged(QString::fromLatin1(c.text));
+        ASSERT_FALSE(dd.ExpResultDragStarting().isEmpty()) << c.text;
+        ASSERT_TRUE(dd.NumberBoxDrop(NumberBox::Box(0), dd.ExpResultSource(), {DragDrop::ExpResultKey()},
+                                     Qt::NoModifier, Qt::NoButton));
+        EXPECT_EQ(NumberBox::Box(0).Number()->RawValue(), c.raw) << c.text << " at type " << c.type;
+    }
+    expression.SetSelectIndex(0, QString());
+    expression.ExpressionChanged(QString());
+}
+
 TEST(DragDropDrop, ExpressionAndVariableTextsOfADroppedBox)
 {
     DragDrop& dd = DragDrop::Instance();

@@ -384,6 +384,28 @@ TEST_F(History, AnEntryWithAMessageCopiesAndDragsNoValue) {
     EXPECT_EQ(raw, 0x1235);
 }
 
+// An entry drags the number its type reads, whatever the bits above its width were; a float entry
+// its bit pattern.
+TEST_F(History, AnEntryDragsTheNumberItsTypeReads) {
+    struct Case {
+        int type;
+        const char* text;
+        qint64 raw;
+    } const cases[] = {{2, "min", -32768},
+                       {2, "32767+1", -32768},
+                       {6, "0-1", 65535},
+                       {1, "~0", -1},
+                       {2, "'1.5", 0x3FC00000}};
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        Type(c.type, text);
+        ASSERT_TRUE(history.CommitExpression(text)) << c.text;
+        qint64 raw = 0;
+        ASSERT_TRUE(history.Value(0, raw));
+        EXPECT_EQ(raw, c.raw) << c.text << " at type " << c.type;
+    }
+}
+
 TEST_F(History, RemoveAndClear) {
     for (const char* t : {"1", "2", "3"}) {
         Type(4, QString::fromUtf8(t));
