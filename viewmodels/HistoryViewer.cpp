@@ -32,25 +32,6 @@ void ToClipboard(const QString& text) {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
 }
 
-// The operation written in the boxes' current type, into `a`; "undefined" as the box would show it.
-void Apply(BoxOperator op, CalcNumber& a, const CalcNumber& b) {
-    switch (op) {
-    case BoxOperator::Add: a + b; break;
-    case BoxOperator::Sub: a - b; break;
-    case BoxOperator::Mul: a* b; break;
-    case BoxOperator::Div: a / b; break;
-    case BoxOperator::Mod: a % b; break;
-    case BoxOperator::And: a& b; break;
-    case BoxOperator::Or: a | b; break;
-    case BoxOperator::Xor: a ^ b; break;
-    case BoxOperator::Shl: a.Shl(b); break;
-    case BoxOperator::Shr: a.Shr(b); break;
-    case BoxOperator::Sar: a.Sar(b); break;
-    case BoxOperator::Rol: a.Rol(b); break;
-    case BoxOperator::Ror: a.Ror(b); break;
-    }
-}
-
 bool ValidForm(int form) {
     return form >= 0 && form <= 6;
 }
@@ -177,7 +158,7 @@ bool HistoryViewer::Reevaluate(int row) {
     CalcNumber b;
     a.SetValueBuffer(e.left);
     b.SetValueBuffer(e.right);
-    Apply(static_cast<BoxOperator>(e.op), a, b);
+    NumberBox::Apply(static_cast<BoxOperator>(e.op), a, b);
     HistoryEntry again = e;
     again.size = CalcNumber::NumSize();
     again.isSigned = CalcNumber::Signed();

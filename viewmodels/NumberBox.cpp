@@ -120,6 +120,24 @@ QString MessageReason(NumberBox::BoxOperator op, const CalcNumber& target, const
 }
 } // namespace
 
+void NumberBox::Apply(BoxOperator op, CalcNumber& a, const CalcNumber& b) {
+    switch (op) {
+    case BoxOperator::Add: a + b; break;
+    case BoxOperator::Sub: a - b; break;
+    case BoxOperator::Mul: a * b; break;
+    case BoxOperator::Div: a / b; break;
+    case BoxOperator::Mod: a % b; break;
+    case BoxOperator::And: a & b; break;
+    case BoxOperator::Or: a | b; break;
+    case BoxOperator::Xor: a ^ b; break;
+    case BoxOperator::Shl: a.Shl(b); break;
+    case BoxOperator::Shr: a.Shr(b); break;
+    case BoxOperator::Sar: a.Sar(b); break;
+    case BoxOperator::Rol: a.Rol(b); break;
+    case BoxOperator::Ror: a.Ror(b); break;
+    }
+}
+
 void NumberBox::Operate(BoxOperator op) {
     NumberBox* selected = Selected();
     if (selected == nullptr) return;
@@ -142,23 +160,7 @@ void NumberBox::Operate(BoxOperator op) {
                             CalcNumber::NumSize(), CalcNumber::Signed());
     s_operating = true;
     const qint64 left = target.RawValue();
-    // The operators of the number class write into the target and leave "undefined" there for a zero
-    // divisor or a count outside the width.
-    switch (op) {
-    case BoxOperator::Add: target + operand; break;
-    case BoxOperator::Sub: target - operand; break;
-    case BoxOperator::Mul: target * operand; break;
-    case BoxOperator::Div: target / operand; break;
-    case BoxOperator::Mod: target % operand; break;
-    case BoxOperator::And: target & operand; break;
-    case BoxOperator::Or: target | operand; break;
-    case BoxOperator::Xor: target ^ operand; break;
-    case BoxOperator::Shl: target.Shl(operand); break;
-    case BoxOperator::Shr: target.Shr(operand); break;
-    case BoxOperator::Sar: target.Sar(operand); break;
-    case BoxOperator::Rol: target.Rol(operand); break;
-    case BoxOperator::Ror: target.Ror(operand); break;
-    }
+    Apply(op, target, operand);
     if (target.HasMessage()) target.SetMessageReason(MessageReason(op, target, operand));
     target.RiseAllInfoChange();
     s_operating = false;

@@ -61,6 +61,9 @@ public:
     // Applies an operator to the selected box and its partner; nothing when no box is selected or
     // either box shows a message (the operators are disabled then).
     static void Operate(BoxOperator op);
+    // Writes `a op b` into `a` by the number class's operators, in the boxes' current type; leaves
+    // "undefined" in `a` for a zero divisor or a count outside the width.
+    static void Apply(BoxOperator op, CalcHelper::CalcNumber& a, const CalcHelper::CalcNumber& b);
     Q_INVOKABLE static void OperateSelected(Tarnix::NumberBox::BoxOperator op) { Operate(op); }
 
     // A tap on the box: an unusable number restarts at 0 (bit pads redrawn), then the box is selected
