@@ -17,24 +17,6 @@ namespace {
 
 constexpr char16_t kDigits[] = u"0123456789ABCDEF";
 
-// The value read at the width: zero-extended (the unsigned view) and sign-extended (the signed view).
-std::uint64_t UnsignedAtWidth(UnionNumber v, int size) {
-    switch (size) {
-    case 1: return v.UInt8();
-    case 2: return v.UInt16();
-    case 4: return v.UInt32();
-    default: return v.UInt64();
-    }
-}
-std::int64_t SignedAtWidth(UnionNumber v, int size) {
-    switch (size) {
-    case 1: return v.Int8();
-    case 2: return v.Int16();
-    case 4: return v.Int32();
-    default: return v.Int64();
-    }
-}
-
 // Plain digits of u in radix 2, 8 or 16, "0" for zero.
 void PutRadix(std::u16string& out, std::uint64_t u, int bitsPerDigit) {
     char16_t buf[64];
@@ -91,8 +73,9 @@ void FormatResult(const ExpNumber& r, ResultForms& out) {
     }
     const UnionNumber v = r.ValueBuffer();
     const int size = ExpNumber::NumSize();
-    const std::uint64_t u = UnsignedAtWidth(v, size);
-    const std::int64_t s = SignedAtWidth(v, size);
+    // The value read at the width: zero-extended (the unsigned view) and sign-extended (the signed view).
+    const std::uint64_t u = v.ReadAtWidth(size, false).UInt64();
+    const std::int64_t s = v.ReadAtWidth(size, true).Int64();
     PutRadix(out.Hex, u, 4);
     PutDecimal(out.INT, s < 0 ? ~static_cast<std::uint64_t>(s) + 1 : static_cast<std::uint64_t>(s), s < 0);
     PutDecimal(out.UINT, u, false);
