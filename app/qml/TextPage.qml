@@ -94,8 +94,6 @@ Item {
                 TextArea {
                     id: textBox
                     objectName: "TextBoxText"
-                    // Empty while the preview stands in: the box never lays out a text too large for it.
-                    text: textSide.editing ? EncodingConViewer.StrText : ""
                     placeholderText: qsTr("Type or paste text")
                     wrapMode: TextArea.Wrap
                     selectByMouse: true
@@ -105,7 +103,7 @@ Item {
                         page.tabOut(textBox, event)
                         if (!event.accepted) textSide.pasteLarge(event)
                     }
-                    onTextChanged: if (textSide.editing) textSide.typed(text)
+                    onTextChanged: if (textSide.editing && !textSide.showing) textSide.typed(text)
                     Repeater {
                         model: textSide.editing ? EncodingStatus.TextMarks : []
                         TextMark {
@@ -134,7 +132,6 @@ Item {
                 TextArea {
                     id: bytesBox
                     objectName: "TextBoxBytes"
-                    text: bytesSide.editing ? EncodingConViewer.StrBytes : ""
                     placeholderText: qsTr("Bytes, e.g. 48 69")
                     wrapMode: TextArea.Wrap
                     selectByMouse: true
@@ -146,7 +143,7 @@ Item {
                         page.tabOut(bytesBox, event)
                         if (!event.accepted) bytesSide.pasteLarge(event)
                     }
-                    onTextChanged: if (bytesSide.editing) bytesSide.typed(text)
+                    onTextChanged: if (bytesSide.editing && !bytesSide.showing) bytesSide.typed(text)
                     TextMark {
                         field: bytesBox
                         rectanglesPadded: true
@@ -179,7 +176,29 @@ Item {
         default property alias content: scroll.contentData
         spacing: 2
 
+        // True while the box is given the converter's text: what the box makes of it (a carriage
+        // return or a non-breaking space shown as a line break or a space) is not an edit.
+        property bool showing: false
+
         onLargeChanged: if (!large) editAnyway = false
+        onEditingChanged: show()
+        // Every raise of the converter's text, also one that brings back what the box held before.
+        Component.onCompleted: {
+            (name === "Text" ? EncodingConViewer.StrTextChanged : EncodingConViewer.StrBytesChanged).connect(show)
+            show()
+        }
+        Component.onDestruction:
+            (name === "Text" ? EncodingConViewer.StrTextChanged : EncodingConViewer.StrBytesChanged).disconnect(show)
+
+        // The box shows the converter's text, or nothing while the preview stands in: the box never
+        // lays out a text too large for it.
+        function show() {
+            if (!side.editor) return
+            side.showing = true
+            side.editor.text = !side.editing ? ""
+                             : side.name === "Text" ? EncodingConViewer.StrText : EncodingConViewer.StrBytes
+            side.showing = false
+        }
 
         // The box's text goes to the view model. A box being typed in stays while a box can take its
         // text, rather than giving way to the preview under the user's hands.

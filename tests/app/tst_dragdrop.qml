@@ -109,6 +109,8 @@ Item {
         }
 
         function init() {
+            // A binding loop is a fault of the markup, whichever test comes upon it.
+            failOnWarning(/Binding loop detected/)
             // A window that loses activation ends the drag under way, as it should; the runner's
             // own window must not take the activation while a test drags.
             window.requestActivate()

@@ -62,6 +62,8 @@ Item {
         }
 
         function init() {
+            // A binding loop is a fault of the markup, whichever test comes upon it.
+            failOnWarning(/Binding loop detected/)
             showPage(3)
             combo.currentIndex = 0
             expression.text = ""

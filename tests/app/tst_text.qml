@@ -99,6 +99,8 @@ Item {
         }
 
         function init() {
+            // A binding loop is a fault of the markup, whichever test comes upon it.
+            failOnWarning(/Binding loop detected/)
             window.requestActivate()
             showPage(2)
             if (direction.text !== "Text") mouseClick(direction)
@@ -143,11 +145,16 @@ Item {
                 { tag: "lower case", bytes: "0a 6a", text: "\nj" },
                 { tag: "trailing lone digit", bytes: "48 6", text: "H" },
                 { tag: "invalid", bytes: "48 G9", text: "" },
+                // A box shows a carriage return as a line break: the text keeps the decoded one.
+                { tag: "carriage return", bytes: "61 0D 62", text: "a\rb" },
+                { tag: "CR LF", bytes: "61 0D 0A 62", text: "a\r\nb" },
+                { tag: "line separator", bytes: "61 E2 80 A8 62", text: "a\u2028b" },
+                { tag: "non-breaking space", bytes: "61 C2 A0 62", text: "a\u00a0b" },
             ]
         }
         function test_bytes_to_text(data) {
             typeInto(bytesBox, data.bytes)
-            compare(textBox.text, data.text)
+            compare(EncodingConViewer.StrText, data.text)
             // What the user typed stays as typed.
             compare(bytesBox.text, data.bytes)
         }

@@ -76,6 +76,8 @@ Item {
         }
 
         function init() {
+            // A binding loop is a fault of the markup, whichever test comes upon it.
+            failOnWarning(/Binding loop detected/)
             window.requestActivate()
             tryVerify(() => window.active)
             showPage(0)

@@ -82,6 +82,8 @@ Item {
         }
 
         function init() {
+            // A binding loop is a fault of the markup, whichever test comes upon it.
+            failOnWarning(/Binding loop detected/)
             showPage(4)
             while (list.count > 0)
                 VarViewer.ClearDate(VarViewer.Vars.At(0))
