@@ -6,8 +6,12 @@
 # from the clipboard.
 #
 # Usage: scripts/soak.sh [build tree] [minutes] [seed]
-# Fails on a crash, a window that stops answering, or a floor of resident memory that rises by 5 MB
-# or more over the last 20 minutes (over the second half of a shorter run). Logs go to <build>/soak/.
+# Fails on a crash, a window that stops answering, or resident memory that grows by 5 MB or more
+# over the last 20 minutes (the second half of a shorter run): at the start of those minutes and at
+# the end the window is brought to one known state through its own controls (text page cleared,
+# expression emptied, history and variables deleted) and its resident memory read; what the random
+# input leaves held in between (10 MB texts, a thousand history entries) is not counted as growth.
+# Logs go to <build>/soak/, with screenshots of the pages after each of the two resets.
 set -uo pipefail
 build=${1:-build/release}
 minutes=${2:-30}
@@ -42,6 +46,9 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 # Without a session bus, a bus address that does not exist: nothing starts one on the run's behalf.
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || export DBUS_SESSION_BUS_ADDRESS="unix:path=$(cd "$out" && pwd)/no-bus"
 
+# Under the sanitizers, freed memory waits in a quarantine of its own: a small one keeps the
+# resident memory about what the window holds.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
 QT_LOGGING_RULES="radix.pages.debug=true" "$app" >"$out/app.log" 2>&1 &
 app_pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1)
@@ -146,13 +153,62 @@ answers() {
   return 1
 }
 
+# The known state, reached at 440x760 (the soak's window) through the window's own controls: the
+# text page's two sides cleared, the expression emptied, every history entry and variable deleted.
+reset_window() {
+  local shots=$1 y
+  xdotool windowfocus --sync "$wid" >/dev/null 2>&1
+  xdotool key --clearmodifiers Escape Escape Escape >/dev/null 2>&1
+  # Taller for the while, so that the history's buttons are in the window however many entries
+  # it shows.
+  xdotool windowsize "$wid" 440 900 sleep 0.5 >/dev/null 2>&1
+  # Text page: a side too large to edit shows its Clear button where the box's first line is.
+  xdotool mousemove --window "$wid" 220 68 click 1 sleep 0.5 \
+    mousemove --window "$wid" 135 197 click 1 sleep 0.5 \
+    mousemove --window "$wid" 220 300 click 1 key --clearmodifiers ctrl+a Delete sleep 0.5 \
+    mousemove --window "$wid" 135 578 click 1 sleep 0.5 \
+    mousemove --window "$wid" 220 700 click 1 key --clearmodifiers ctrl+a Delete sleep 0.5 >/dev/null 2>&1
+  [ -n "$shots" ] && import -window root -crop 440x900+0+0 "$shots-text.png" 2>/dev/null
+  # Expression page: the expression emptied, then "Clear all" under the history, which is lower
+  # the more entries are shown (one to five).
+  xdotool mousemove --window "$wid" 308 68 click 1 sleep 0.5 \
+    mousemove --window "$wid" 220 115 click 1 key --clearmodifiers ctrl+a Delete sleep 0.5 >/dev/null 2>&1
+  for y in 764 714 664 614 564; do
+    xdotool mousemove --window "$wid" 267 "$y" click 1 sleep 0.3 >/dev/null 2>&1
+  done
+  xdotool mousemove --window "$wid" 220 115 click 1 key --clearmodifiers ctrl+a Delete sleep 0.3 >/dev/null 2>&1
+  [ -n "$shots" ] && import -window root -crop 440x900+0+0 "$shots-expr.png" 2>/dev/null
+  # Variables page: name and value emptied, then the first row's delete button until none is left.
+  xdotool mousemove --window "$wid" 396 68 click 1 sleep 0.5 \
+    mousemove --window "$wid" 220 115 click 1 key --clearmodifiers ctrl+a Delete \
+    mousemove --window "$wid" 170 159 click 1 key --clearmodifiers ctrl+a Delete sleep 0.3 \
+    mousemove --window "$wid" 411 243 click --repeat 400 --delay 15 1 >/dev/null 2>&1
+  [ -n "$shots" ] && import -window root -crop 440x900+0+0 "$shots-vars.png" 2>/dev/null
+  xdotool mousemove --window "$wid" 44 68 click 1 sleep 0.3 windowsize "$wid" "$win_w" "$win_h" >/dev/null 2>&1
+}
+
 rss_kb() { awk '/^VmRSS:/{print $2}' "/proc/$app_pid/status" 2>/dev/null; }
+# Resident memory in the known state: the least of six samples over 15 s once the window is reset.
+settled_kb() {
+  local least="" kb
+  reset_window "$1"
+  for _ in 1 2 3 4 5 6; do
+    sleep 2.5
+    kb=$(rss_kb)
+    [ -n "$kb" ] && { [ -z "$least" ] || [ "$kb" -lt "$least" ]; } && least=$kb
+  done
+  echo "$least"
+}
 
 echo "soak: $app on $DISPLAY for $minutes min, seed $seed, window ${win_w}x${win_h}"
 start=$(date +%s)
 next_sample=$start
 next_check=$((start + 60))
 end=$((start + minutes * 60))
+# The last 20 minutes (the second half of a shorter run) are judged; the window is reset at their start.
+window=$((minutes >= 30 ? 1200 : minutes * 30))
+judge_from=$((end - window))
+settled_first=""
 status=0
 while :; do
   now=$(date +%s)
@@ -172,17 +228,24 @@ while :; do
     echo "soak: minute $(((now - start) / 60)) answered, resident $(rss_kb) kB"
     next_check=$((next_check + 60))
   fi
+  if [ -z "$settled_first" ] && [ "$now" -ge "$judge_from" ]; then
+    settled_first=$(settled_kb "$out/reset-first")
+    echo "soak: reset at minute $(((now - start) / 60)): resident ${settled_first} kB"
+  fi
   [ "$now" -ge "$end" ] && break
   random_action
 done
 
 if [ $status -eq 0 ]; then
-  # Growth over the last 20 minutes (the second half of a shorter run). The window holds whatever
-  # the random input left in it, up to a hundred megabytes of pasted text at a time, so a leak shows
-  # as a rising floor: the least resident memory of the window's first five minutes (a quarter of a
-  # shorter window) against that of its last five. The means of its first and last minute are
-  # printed beside it.
-  window=$((minutes >= 30 ? 1200 : minutes * 30))
+  settled_last=$(settled_kb "$out/reset-last")
+  if ! kill -0 "$app_pid" 2>/dev/null || [ -z "$settled_last" ]; then
+    echo "soak: the application ended during the last reset" >&2
+    status=1
+  fi
+fi
+if [ $status -eq 0 ]; then
+  # Beside the judged figure, what the samples of those minutes show with whatever was held: the
+  # least resident memory of their first and last quarter, and the means of their first and last minute.
   span=$((window / 4))
   read -r floor_first floor_last mean_first mean_last < <(awk -v w="$window" -v s="$span" -v total=$((minutes * 60)) '
     { t[NR] = $1; r[NR] = $2 }
@@ -197,8 +260,9 @@ if [ $status -eq 0 ]; then
       }
       printf "%d %d %d %d\n", lo1, lo2, na ? a / na : 0, nb ? b / nb : 0
     }' "$out/rss.tsv")
-  growth=$((floor_last - floor_first))
-  echo "soak: least resident memory ${floor_first} kB -> ${floor_last} kB over the last $((window / 60)) min (growth ${growth} kB); mean of the first and last minute ${mean_first} kB -> ${mean_last} kB"
+  growth=$((settled_last - settled_first))
+  echo "soak: resident memory in the known state ${settled_first} kB -> ${settled_last} kB over the last $((window / 60)) min (growth ${growth} kB)"
+  echo "soak: with what the input held: least ${floor_first} kB -> ${floor_last} kB, mean of the first and last minute ${mean_first} kB -> ${mean_last} kB"
   if [ "$growth" -ge 5120 ]; then
     echo "soak: resident memory grew by 5 MB or more" >&2
     status=1
