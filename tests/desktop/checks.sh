@@ -35,7 +35,7 @@ qml_modules() {
     qt_qml=$(qtpaths6 --query QT_INSTALL_QML)
     local -A seen=()
     local queue=()
-    mapfile -t queue < <(sed -nE 's/^import ([A-Za-z][A-Za-z0-9.]*).*/\1/p' "$qml_sources"/*.qml | sort -u)
+    mapfile -t queue < <(find "$qml_sources" -name "*.qml" -exec sed -nE 's/^import ([A-Za-z][A-Za-z0-9.]*).*/\1/p' {} + | sort -u)
     queue+=(QtQuick.Controls.Fusion QtQuick.Controls.Fusion.impl)
     while [[ ${#queue[@]} -gt 0 ]]; do
         local module=${queue[0]}
