@@ -171,7 +171,9 @@ reset_window() {
   [ -n "$shots" ] && import -window root -crop 440x900+0+0 "$shots-text.png" 2>/dev/null
   # Expression page: the expression emptied, then "Clear all" under the history, which is lower
   # the more entries are shown (one to five).
+  # The page is scrolled back to its top first, by the wheel over its margin, where no list is.
   xdotool mousemove --window "$wid" 308 68 click 1 sleep 0.5 \
+    mousemove --window "$wid" 2 450 click --repeat 40 --delay 10 4 sleep 0.3 \
     mousemove --window "$wid" 220 115 click 1 key --clearmodifiers ctrl+a Delete sleep 0.5 >/dev/null 2>&1
   for y in 764 714 664 614 564; do
     xdotool mousemove --window "$wid" 267 "$y" click 1 sleep 0.3 >/dev/null 2>&1
@@ -180,6 +182,7 @@ reset_window() {
   [ -n "$shots" ] && import -window root -crop 440x900+0+0 "$shots-expr.png" 2>/dev/null
   # Variables page: name and value emptied, then the first row's delete button until none is left.
   xdotool mousemove --window "$wid" 396 68 click 1 sleep 0.5 \
+    mousemove --window "$wid" 2 450 click --repeat 40 --delay 10 4 sleep 0.3 \
     mousemove --window "$wid" 220 115 click 1 key --clearmodifiers ctrl+a Delete \
     mousemove --window "$wid" 170 159 click 1 key --clearmodifiers ctrl+a Delete sleep 0.3 \
     mousemove --window "$wid" 411 243 click --repeat 400 --delay 15 1 >/dev/null 2>&1
