@@ -27,8 +27,17 @@ rm -f "$out"/rss.tsv "$out"/actions.log "$out"/app.log
 RANDOM=$seed
 
 xvfb_pid="" app_pid="" clip_pid=""
+# The clipboard's owner, xclip, ends by itself when another client takes the clipboard, and process
+# numbers come round again quickly on a busy machine: it is stopped only while it is still this
+# shell's child, so that no other process is signalled or waited for in its place.
+stop_clip() {
+  if [ -n "$clip_pid" ] && [ "$(ps -o ppid= -p "$clip_pid" 2>/dev/null | tr -d ' ')" = "$$" ]; then
+    kill "$clip_pid" 2>/dev/null && wait "$clip_pid" 2>/dev/null
+  fi
+  clip_pid=""
+}
 cleanup() {
-  [ -n "$clip_pid" ] && kill "$clip_pid" 2>/dev/null
+  stop_clip
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -f "$out/display" "$out/big.txt" "$out/clip.bin"
@@ -59,7 +68,7 @@ xdotool windowmove "$wid" 0 0 windowfocus --sync "$wid" 2>/dev/null
 # Clipboard contents: xclip serves the selection in the foreground until the next one replaces it.
 head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' '7' >"$out/big.txt"
 set_clipboard() {
-  [ -n "$clip_pid" ] && kill "$clip_pid" 2>/dev/null && wait "$clip_pid" 2>/dev/null
+  stop_clip
   case $((RANDOM % 8)) in
     0) printf '\xff\xfe\xc3\x28 12\xed\xa0\x80' >"$out/clip.bin" ;;  # invalid UTF-8
     1) head -c 2048 /dev/urandom >"$out/clip.bin" ;;
@@ -113,7 +122,7 @@ random_action() {
 # popup or a page left open by the random input may swallow one attempt, so six are made, 5 s apart.
 answers() {
   local sentinel="soak-$RANDOM" got attempt
-  [ -n "$clip_pid" ] && kill "$clip_pid" 2>/dev/null && wait "$clip_pid" 2>/dev/null
+  stop_clip
   printf '%s' "$sentinel" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
   clip_pid=$!
   for attempt in 1 2 3 4 5 6; do
