@@ -34,5 +34,5 @@ ToolButton {
         ensureMenu().open()
     }
 
-    FocusFrame { visible: button.visualFocus }
+    LazyFocusFrame { control: button; shown: button.visualFocus }
 }

@@ -103,9 +103,10 @@ NumberBoxBase {
         box: box
     }
     // The keyboard focus, inside the border that marks the selected box.
-    FocusFrame {
+    LazyFocusFrame {
+        control: box
         inset: 3
-        visible: box.keyboardFocus
+        shown: box.keyboardFocus
     }
 
     TapHandler {
