@@ -16,27 +16,20 @@ Item {
     property string refusal: ""
     readonly property string reason: refusal.length > 0 ? refusal
                                      : number && number.HasMessage ? number.MessageReason : ""
-
+    // Whether the pointer is over the box.
+    readonly property alias pointerOver: hover.hovered
     // The tooltip and the flash, made when first needed (null until then).
-    property ToolTip tip: null
+    property QtObject tip: null
     property Rectangle cue: null
 
     objectName: "BoxStatus"
     anchors.fill: parent
-    onReasonChanged: if (reason.length > 0 && !tip) tip = tipComponent.createObject(status)
+    onReasonChanged: makeTip()
 
     HoverHandler { id: hover }
 
-    Component {
-        id: tipComponent
-        ToolTip {
-            objectName: "BoxStatusTip"
-            parent: status
-            y: status.height
-            visible: status.reason.length > 0 && (status.refusal.length > 0 || hover.hovered)
-            delay: status.refusal.length > 0 ? 0 : 600
-            text: status.reason
-        }
+    function makeTip() {
+        if (reason.length > 0 && !tip) tip = Qt.createComponent("BoxStatusTip.qml").createObject(status, { status: status })
     }
 
     Timer {
@@ -54,7 +47,7 @@ Item {
     // (A signal whose name begins with a capital has no handler name in markup: joined here.)
     Component.onCompleted: {
         if (number) number.Refused.connect(showRefusal)
-        if (reason.length > 0) tip = tipComponent.createObject(status)
+        makeTip()
     }
 
     Component {
