@@ -81,10 +81,11 @@ DragHandler {
             keys = DragDrop.VarValueDragStarting(varItem)
             source = DragDrop.VarValueSource()
         }
-        if (!ghostItem) ghostItem = ghostComponent.createObject(handler)
+        const overlay = handler.parent.Overlay.overlay
+        if (!ghostItem) ghostItem = ghostComponent.createObject(overlay)
         ghostItem.Drag.keys = keys
         ghostItem.Drag.source = source
-        ghostItem.parent = handler.parent.Overlay.overlay
+        ghostItem.parent = overlay
         follow()
         ghostItem.visible = true
         ghostItem.Drag.active = true
@@ -137,8 +138,10 @@ DragHandler {
         onTriggered: if (handler.touch === "holding") handler.touch = "held"
     }
 
-    // The label that follows the pointer, made at the first drag (null until then).
+    // The label that follows the pointer, made at the first drag (null until then) in the window's
+    // overlay, and gone with the handler.
     property Rectangle ghostItem: null
+    Component.onDestruction: if (ghostItem) ghostItem.destroy()
 
     property Component ghostComponent: Component {
         Rectangle {
