@@ -51,7 +51,7 @@ ToolBar {
                 ToolTip.delay: 600
                 ToolTip.text: qsTr("Signed or unsigned (F5)")
                 onClicked: MainPage.ButtonNumberSigned_Click()
-                FocusFrame { visible: signedButton.visualFocus }
+                LazyFocusFrame { control: signedButton; shown: signedButton.visualFocus }
             }
             Button {
                 id: sizeButton
@@ -66,7 +66,7 @@ ToolBar {
                 ToolTip.delay: 600
                 ToolTip.text: qsTr("Width in bits (F6)")
                 onClicked: MainPage.ButtonNumberSize_Click()
-                FocusFrame { visible: sizeButton.visualFocus }
+                LazyFocusFrame { control: sizeButton; shown: sizeButton.visualFocus }
             }
             HelpMenu {
                 Layout.preferredHeight: Theme.touch
@@ -113,7 +113,7 @@ ToolBar {
                     TabDragSwitch {
                         onActivated: header.tabClicked(index)
                     }
-                    FocusFrame { visible: tab.visualFocus }
+                    LazyFocusFrame { control: tab; shown: tab.visualFocus }
                 }
             }
         }

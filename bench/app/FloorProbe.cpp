@@ -44,6 +44,6 @@ ApplicationWindow {
     if (window == nullptr) return 1;
     // As the calculator does at launch: the keys go to the window that has the focus.
     window->requestActivate();
-    Probe::ReportStartup(window);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, Probe::ReportStartup(window));
     return QGuiApplication::exec();
 }

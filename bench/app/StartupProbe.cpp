@@ -12,6 +12,6 @@ int main(int argc, char* argv[])
     Probe::Session session(argc, argv);
     QQuickWindow* window = session.Window();
     if (window == nullptr) return 1;
-    Probe::ReportStartup(window);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, Probe::ReportStartup(window));
     return session.Run();
 }

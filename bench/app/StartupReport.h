@@ -1,20 +1,22 @@
-// What the start-up probes of the calculator and of the empty window share: once the window is
+// What the start-up probes of the calculator and of the empty windows share: once the window is
 // up, they report on standard output
 //   first_frame_realtime_ns  the wall-clock time at which the first frame was on screen
 //   key_to_frame_ms          median and worst time from a key press to the frame that shows it
 //   rss_kb                   resident memory once the window is up and has been used
-// and quit. bench/app/startup.sh turns the first figure into a start-up time.
+// and quit. bench/app/startup.sh turns the first figure into a start-up time. It needs Qt GUI
+// only: each probe tells it when a frame is on screen, as its toolkit learns of that.
 #pragma once
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QQuickWindow>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,9 +39,10 @@ inline long long RealtimeNs()
         .count();
 }
 
-// Reports the first frame, then presses alternately a digit and Backspace (every press changes a
-// text on screen, so every press needs a new frame) and reports the keys and the memory.
-inline void ReportStartup(QQuickWindow* window, int presses = 40)
+// Reports the first frame, then presses alternately a digit and Backspace on `window` (every press
+// changes a text on screen, so every press needs a new frame) and reports the keys and the memory.
+// The probe calls the function returned each time a frame is on screen.
+inline std::function<void()> ReportStartup(QWindow* window, int presses = 40)
 {
     struct State {
         std::vector<double> latencies;
@@ -63,7 +66,9 @@ inline void ReportStartup(QQuickWindow* window, int presses = 40)
         ++state->presses;
     };
 
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, state, press, presses] {
+    // A run that never draws must still end.
+    QTimer::singleShot(20000, window, [] { QGuiApplication::exit(2); });
+    return [window, state, press, presses] {
         if (state->first) {
             state->first = false;
             std::printf("first_frame_realtime_ns %lld\n", RealtimeNs());
@@ -86,9 +91,7 @@ inline void ReportStartup(QQuickWindow* window, int presses = 40)
         std::printf("rss_kb %ld\n", ResidentKb());
         std::fflush(stdout);
         QGuiApplication::quit();
-    });
-    // A run that never draws must still end.
-    QTimer::singleShot(20000, window, [] { QGuiApplication::exit(2); });
+    };
 }
 
 } // namespace Probe

@@ -6,6 +6,8 @@
 # --side-by-side runs the calculator and the empty Qt Quick Controls window (radix_floor_probe, as
 # it starts by default and with update requests answered at once) in turn, 16 runs each unless
 # told, and prints their medians side by side: whatever else loads the machine loads all three.
+# The empty Qt Widgets window (radix_widgets_floor_probe, built by the benchmarks target) runs in
+# the same turns when it is built.
 set -euo pipefail
 side=0
 if [ "${1:-}" = --side-by-side ]; then
@@ -20,6 +22,8 @@ radix=$probe
 if ((side)); then
   require_probe "$build" floor
   floor=$probe
+  widgets="$build/bench/app/radix_widgets_floor_probe"
+  [ -x "$widgets" ] || widgets=""
 fi
 ensure_display
 
@@ -56,18 +60,23 @@ fi
 radix_runs=""
 floor_runs=""
 prompt_runs=""
+widgets_runs=""
 for _ in $(seq "$runs"); do
   radix_runs+=$(one_run "$radix")$'\n'
   floor_runs+=$(one_run "$floor")$'\n'
   prompt_runs+=$(QT_QPA_UPDATE_IDLE_TIME=0 one_run "$floor")$'\n'
+  [ -z "$widgets" ] || widgets_runs+=$(one_run "$widgets")$'\n'
 done
 read -r r_start r_rss r_key r_worst <<<"$(summary "${radix_runs%$'\n'}")"
 read -r f_start f_rss f_key f_worst <<<"$(summary "${floor_runs%$'\n'}")"
 read -r p_start p_rss p_key p_worst <<<"$(summary "${prompt_runs%$'\n'}")"
+w_start='-' w_rss='-' w_key='-' w_worst='-'
+[ -z "$widgets" ] || read -r w_start w_rss w_key w_worst <<<"$(summary "${widgets_runs%$'\n'}")"
 printf 'medians of %d interleaved runs each (key press to frame: %s presses a run)\n' "$runs" 40
-printf '%-34s %10s %14s %14s %8s\n' '' 'radix' 'empty window' 'empty window,' 'goal'
-printf '%-34s %10s %14s %14s %8s\n' '' '' '' 'no idle time' ''
-printf '%-34s %10s %14s %14s %8s\n' 'start to first frame (ms)' "$r_start" "$f_start" "$p_start" '95'
-printf '%-34s %10s %14s %14s %8s\n' 'resident memory (MB)' "$r_rss" "$f_rss" "$p_rss" '50'
-printf '%-34s %10s %14s %14s %8s\n' 'key press to frame, median (ms)' "$r_key" "$f_key" "$p_key" '1'
-printf '%-34s %10s %14s %14s %8s\n' 'key press to frame, worst (ms)' "$r_worst" "$f_worst" "$p_worst" ''
+printf '%-34s %10s %14s %14s %14s %8s\n' '' 'radix' 'empty window' 'empty window,' 'empty Widgets' 'goal'
+printf '%-34s %10s %14s %14s %14s %8s\n' '' '' '' 'no idle time' 'window' ''
+printf '%-34s %10s %14s %14s %14s %8s\n' 'start to first frame (ms)' "$r_start" "$f_start" "$p_start" "$w_start" '95'
+printf '%-34s %10s %14s %14s %14s %8s\n' 'resident memory (MB)' "$r_rss" "$f_rss" "$p_rss" "$w_rss" '50'
+printf '%-34s %10s %14s %14s %14s %8s\n' 'key press to frame, median (ms)' "$r_key" "$f_key" "$p_key" "$w_key" '1'
+printf '%-34s %10s %14s %14s %14s %8s\n' 'key press to frame, worst (ms)' "$r_worst" "$f_worst" "$p_worst" "$w_worst" ''
+[ -n "$widgets" ] || echo "(the empty Widgets window is not built: cmake --build $build --target radix_widgets_floor_probe)"

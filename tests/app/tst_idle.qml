@@ -1,6 +1,7 @@
 // A window that nothing happens to draws no frames: not in the second after it starts, and not
 // after a resize, once the new layout is on screen. It starts without the views it does not show:
-// the pages after the first, the help views and the menus are made when first opened.
+// the pages after the first, the help views and the menus are made when first opened, and so are
+// the parts of the boxes page that show only once they are used.
 import QtQuick
 import QtTest
 import Radix
@@ -37,6 +38,23 @@ AppTestCase {
         compare(control("HelpViews").about, null, "the about view")
         compare(control("ButtonHelp").menu, null, "the help menu")
         compare(control("CopyAsShortcuts").menu, null, "the Copy as menu of Ctrl+Shift+C")
+    }
+
+    // Nor with what the boxes page does not show until it is used: the carry flags (before an
+    // operator key), a box's tooltip and refusal flash, the label of a drag, the menus of a box,
+    // and the focus frames (before the keyboard moves the focus).
+    function test_0_unseen_parts_of_the_boxes_page_not_made_at_start() {
+        for (let i = 0; i < 4; ++i) {
+            const box = boxControl(i)
+            const which = " of box " + i
+            compare(findChild(control("CarryFlags", box), "FlagCarry"), null, "the carry flags" + which)
+            compare(findChild(box, "BoxStatusTip"), null, "the tooltip" + which)
+            compare(findChild(box, "BoxRefusalCue"), null, "the refusal flash" + which)
+            compare(control("BoxDrag", box).ghostItem, null, "the drag label" + which)
+            compare(box.menu, null, "the context menu" + which)
+            compare(box.copyAsMenu, null, "the Copy as menu" + which)
+        }
+        compare(findChild(root(), "FocusFrame"), null, "a focus frame")
     }
 
     function test_1_no_frames_after_start() {

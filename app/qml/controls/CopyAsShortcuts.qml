@@ -12,12 +12,12 @@ Item {
     required property int currentPage
     required property Item windowContent
     // The menu, made when the key first opens it (null until then); ensureMenu() makes it if need be.
-    property CopyAsMenu menu: null
+    property QtObject menu: null
 
     objectName: "CopyAsShortcuts"
 
     function ensureMenu() {
-        if (!menu) menu = menuComponent.createObject(shortcuts)
+        if (!menu) menu = Qt.createComponent("CopyAsMenu.qml").createObject(shortcuts, { objectName: "CopyAsMenuOfSelected" })
         return menu
     }
 
@@ -47,13 +47,6 @@ Item {
         onActivated: {
             const number = shortcuts.selectedNumber()
             if (number) number.SwapBytes()
-        }
-    }
-
-    Component {
-        id: menuComponent
-        CopyAsMenu {
-            objectName: "CopyAsMenuOfSelected"
         }
     }
 }

@@ -41,13 +41,8 @@ T.Button {
         border.color: Qt.darker(control.palette.window, 1.45)
     }
 
-    property Item focusFrame: null
-    onVisualFocusChanged: if (visualFocus && !focusFrame) focusFrame = focusFrameComponent.createObject(control)
-
-    Component {
-        id: focusFrameComponent
-        FocusFrame {
-            visible: control.visualFocus
-        }
+    LazyFocusFrame {
+        control: control
+        shown: control.visualFocus
     }
 }

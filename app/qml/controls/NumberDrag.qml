@@ -81,21 +81,24 @@ DragHandler {
             keys = DragDrop.VarValueDragStarting(varItem)
             source = DragDrop.VarValueSource()
         }
+        const overlay = handler.parent.Overlay.overlay
+        if (!ghostItem) ghostItem = ghostComponent.createObject(overlay)
         ghostItem.Drag.keys = keys
         ghostItem.Drag.source = source
-        ghostItem.parent = handler.parent.Overlay.overlay
+        ghostItem.parent = overlay
         follow()
         ghostItem.visible = true
         ghostItem.Drag.active = true
     }
 
     function end() {
+        if (!ghostItem) return
         if (ghostItem.Drag.active) ghostItem.Drag.drop()
         ghostItem.visible = false
     }
 
     function follow() {
-        if (!ghostItem.parent) return
+        if (!ghostItem || !ghostItem.parent) return
         const p = ghostItem.parent.mapFromItem(null, centroid.scenePosition.x, centroid.scenePosition.y)
         ghostItem.x = p.x
         ghostItem.y = p.y
@@ -125,6 +128,7 @@ DragHandler {
     }
     onCanceled: {
         resetTouch()
+        if (!ghostItem) return
         ghostItem.Drag.cancel()
         ghostItem.visible = false
     }
@@ -134,29 +138,36 @@ DragHandler {
         onTriggered: if (handler.touch === "holding") handler.touch = "held"
     }
 
-    property Rectangle ghostItem: Rectangle {
-        visible: false
-        // The pointer sits at the label's top-left corner, so the label never hides the target.
-        Drag.dragType: Drag.Internal
-        Drag.hotSpot.x: 0
-        Drag.hotSpot.y: 0
-        Drag.supportedActions: Qt.MoveAction
-        Drag.proposedAction: Qt.MoveAction
-        width: Math.min(ghostText.implicitWidth + 16, 260)
-        height: ghostText.implicitHeight + 10
-        radius: 4
-        color: Theme.palette.highlight
-        opacity: 0.85
-        Text {
-            id: ghostText
-            anchors.fill: parent
-            anchors.margins: 5
-            anchors.leftMargin: 8
-            text: handler.label
-            color: Theme.palette.highlightedText
-            font.family: Theme.monoFamily
-            font.pixelSize: Theme.fontSize
-            elide: Text.ElideRight
+    // The label that follows the pointer, made at the first drag (null until then) in the window's
+    // overlay, and gone with the handler.
+    property Rectangle ghostItem: null
+    Component.onDestruction: if (ghostItem) ghostItem.destroy()
+
+    property Component ghostComponent: Component {
+        Rectangle {
+            visible: false
+            // The pointer sits at the label's top-left corner, so the label never hides the target.
+            Drag.dragType: Drag.Internal
+            Drag.hotSpot.x: 0
+            Drag.hotSpot.y: 0
+            Drag.supportedActions: Qt.MoveAction
+            Drag.proposedAction: Qt.MoveAction
+            width: Math.min(ghostText.implicitWidth + 16, 260)
+            height: ghostText.implicitHeight + 10
+            radius: 4
+            color: Theme.palette.highlight
+            opacity: 0.85
+            Text {
+                id: ghostText
+                anchors.fill: parent
+                anchors.margins: 5
+                anchors.leftMargin: 8
+                text: handler.label
+                color: Theme.palette.highlightedText
+                font.family: Theme.monoFamily
+                font.pixelSize: Theme.fontSize
+                elide: Text.ElideRight
+            }
         }
     }
 }

@@ -9,8 +9,8 @@ ToolButton {
     // The item that had the keyboard focus when the menu was asked for, given back on closing.
     property Item returnTo: null
     // The menu, made when the button first opens it (null until then); ensureMenu() makes it if
-    // need be.
-    property Menu menu: null
+    // need be, from its own file.
+    property QtObject menu: null
 
     // `view` is "keys", "settings" or "about".
     signal requested(string view, Item returnTo)
@@ -25,7 +25,7 @@ ToolButton {
     ToolTip.text: qsTr("Keys (Ctrl+/), settings and about")
 
     function ensureMenu() {
-        if (!menu) menu = menuComponent.createObject(button)
+        if (!menu) menu = Qt.createComponent("HelpMenuPopup.qml").createObject(button, { button: button })
         return menu
     }
 
@@ -34,29 +34,5 @@ ToolButton {
         ensureMenu().open()
     }
 
-    FocusFrame { visible: button.visualFocus }
-
-    Component {
-        id: menuComponent
-        Menu {
-            objectName: "HelpMenu"
-            y: button.height
-            MenuItem {
-                objectName: "HelpMenuKeys"
-                text: qsTr("Keys…")
-                Accessible.name: qsTr("Keys, Ctrl+slash")
-                onTriggered: button.requested("keys", button.returnTo)
-            }
-            MenuItem {
-                objectName: "HelpMenuAbout"
-                text: qsTr("About Radix")
-                onTriggered: button.requested("about", button.returnTo)
-            }
-            MenuItem {
-                objectName: "HelpMenuSettings"
-                text: qsTr("Settings…")
-                onTriggered: button.requested("settings", button.returnTo)
-            }
-        }
-    }
+    LazyFocusFrame { control: button; shown: button.visualFocus }
 }

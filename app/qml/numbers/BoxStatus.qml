@@ -1,6 +1,7 @@
 // What a number box says about itself: why it shows its message ("undefined", "invalid"), in a
 // tooltip while the pointer is over it, and, for a moment, why a digit was not entered, with a flash
-// of the box's border. The reason is also the box's accessible description.
+// of the box's border. The reason is also the box's accessible description. The tooltip is made
+// when there is first a reason to show, the flash at the first refusal.
 import QtQuick
 import QtQuick.Controls
 import Radix
@@ -15,20 +16,20 @@ Item {
     property string refusal: ""
     readonly property string reason: refusal.length > 0 ? refusal
                                      : number && number.HasMessage ? number.MessageReason : ""
+    // Whether the pointer is over the box.
+    readonly property alias pointerOver: hover.hovered
+    // The tooltip and the flash, made when first needed (null until then).
+    property QtObject tip: null
+    property Rectangle cue: null
 
     objectName: "BoxStatus"
     anchors.fill: parent
+    onReasonChanged: makeTip()
 
     HoverHandler { id: hover }
 
-    ToolTip {
-        id: tip
-        objectName: "BoxStatusTip"
-        parent: status
-        y: status.height
-        visible: status.reason.length > 0 && (status.refusal.length > 0 || hover.hovered)
-        delay: status.refusal.length > 0 ? 0 : 600
-        text: status.reason
+    function makeTip() {
+        if (reason.length > 0 && !tip) tip = Qt.createComponent("BoxStatusTip.qml").createObject(status, { status: status })
     }
 
     Timer {
@@ -40,24 +41,32 @@ Item {
     function showRefusal(reason) {
         refusal = reason
         refusalShown.restart()
-        flash.restart()
+        if (!cue) cue = cueComponent.createObject(status)
+        cue.flash.restart()
     }
     // (A signal whose name begins with a capital has no handler name in markup: joined here.)
-    Component.onCompleted: if (number) number.Refused.connect(showRefusal)
-
-    Rectangle {
-        id: cue
-        objectName: "BoxRefusalCue"
-        anchors.fill: parent
-        radius: 4
-        color: "transparent"
-        border.color: Theme.message
-        border.width: 2
-        opacity: 0
+    Component.onCompleted: {
+        if (number) number.Refused.connect(showRefusal)
+        makeTip()
     }
-    SequentialAnimation {
-        id: flash
-        NumberAnimation { target: cue; property: "opacity"; to: 1; duration: 80 }
-        NumberAnimation { target: cue; property: "opacity"; to: 0; duration: 700 }
+
+    Component {
+        id: cueComponent
+        Rectangle {
+            id: refusalCue
+            property alias flash: flash
+            objectName: "BoxRefusalCue"
+            anchors.fill: parent
+            radius: 4
+            color: "transparent"
+            border.color: Theme.message
+            border.width: 2
+            opacity: 0
+            SequentialAnimation {
+                id: flash
+                NumberAnimation { target: refusalCue; property: "opacity"; to: 1; duration: 80 }
+                NumberAnimation { target: refusalCue; property: "opacity"; to: 0; duration: 700 }
+            }
+        }
     }
 }

@@ -19,6 +19,8 @@ RowLayout {
     objectName: "CarryFlags"
     visible: shown
     spacing: Theme.spacing
+    onShownChanged: if (shown) flagsLoader.active = true
+    Component.onCompleted: if (shown) flagsLoader.active = true
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr("Flags: %1, %2%3").arg(carry ? qsTr("carry") : qsTr("no carry"))
                      .arg(overflow ? qsTr("overflow") : qsTr("no overflow"))
@@ -49,23 +51,33 @@ RowLayout {
     }
 
     Item { Layout.fillWidth: true }
-    Flag {
-        objectName: "FlagCarry"
-        text: flags.carry ? qsTr("carry") : qsTr("no carry")
-        on: flags.carry
-        tip: qsTr("The unsigned result carried out of the width (a borrow for a subtraction)")
-    }
-    Flag {
-        objectName: "FlagOverflow"
-        text: flags.overflow ? qsTr("overflow") : qsTr("no overflow")
-        on: flags.overflow
-        tip: qsTr("The signed result did not fit the width")
-    }
-    Flag {
-        objectName: "FlagShiftedOut"
-        visible: flags.shiftedOut >= 0
-        text: qsTr("out %1").arg(flags.shiftedOut)
-        on: flags.shiftedOut === 1
-        tip: qsTr("The last bit the shift or rotation moved out")
+    // The flags are made when first shown: most runs never use an operator key.
+    Loader {
+        id: flagsLoader
+        active: false
+        sourceComponent: Component {
+            RowLayout {
+                spacing: Theme.spacing
+                Flag {
+                    objectName: "FlagCarry"
+                    text: flags.carry ? qsTr("carry") : qsTr("no carry")
+                    on: flags.carry
+                    tip: qsTr("The unsigned result carried out of the width (a borrow for a subtraction)")
+                }
+                Flag {
+                    objectName: "FlagOverflow"
+                    text: flags.overflow ? qsTr("overflow") : qsTr("no overflow")
+                    on: flags.overflow
+                    tip: qsTr("The signed result did not fit the width")
+                }
+                Flag {
+                    objectName: "FlagShiftedOut"
+                    visible: flags.shiftedOut >= 0
+                    text: qsTr("out %1").arg(flags.shiftedOut)
+                    on: flags.shiftedOut === 1
+                    tip: qsTr("The last bit the shift or rotation moved out")
+                }
+            }
+        }
     }
 }

@@ -27,9 +27,9 @@ NumberBoxBase {
     readonly property bool keyboardFocus: KeyboardFocus.item === box
     property alias numberBlock: numberBlock
     // The context menu, made when it first opens.
-    property Menu menu: null
+    property QtObject menu: null
     // The Copy as menu that Control+Shift+C opens at the box, made when it first opens.
-    property Menu copyAsMenu: null
+    property QtObject copyAsMenu: null
 
     objectName: "NumberBox" + box.ListIndex
     implicitWidth: 280
@@ -103,9 +103,10 @@ NumberBoxBase {
         box: box
     }
     // The keyboard focus, inside the border that marks the selected box.
-    FocusFrame {
+    LazyFocusFrame {
+        control: box
         inset: 3
-        visible: box.keyboardFocus
+        shown: box.keyboardFocus
     }
 
     TapHandler {
@@ -255,61 +256,20 @@ NumberBoxBase {
         z: -1
     }
 
+    // The menus come from their own files, so that the window starts without reading them.
     function openMenu() {
-        if (!menu) menu = menuComponent.createObject(box)
+        if (!menu) menu = Qt.createComponent("NumberBoxMenu.qml").createObject(box, { box: box })
         menu.popup()
     }
 
     // The Copy as menu at the box's top left corner, its first item current, so that the arrow
     // keys and Enter choose a format.
     function openCopyAsMenu() {
-        if (!copyAsMenu) copyAsMenu = copyAsComponent.createObject(box)
+        if (!copyAsMenu) {
+            copyAsMenu = Qt.createComponent("CopyAsMenu.qml").createObject(box, { objectName: "CopyAsMenuOfBox" })
+            copyAsMenu.number = Qt.binding(() => box.Number)
+        }
         copyAsMenu.popup(box, Theme.margin, Theme.margin)
         copyAsMenu.currentIndex = 0
-    }
-
-    Component {
-        id: copyAsComponent
-        CopyAsMenu {
-            objectName: "CopyAsMenuOfBox"
-            number: box.Number
-        }
-    }
-
-    Component {
-        id: menuComponent
-        Menu {
-            id: menu
-            objectName: "NumberBoxMenu"
-            onAboutToShow: buttonCut.enabled = box.MenuFlyout_Opening(numberBlock.selectedText.length, numberBlock.length)
-            MenuItem {
-                id: buttonCut
-                objectName: "ButtonCut"
-                text: qsTr("Cut")
-                onTriggered: box.MenuFlyoutItemCut_Click(numberBlock.selectedText.length, numberBlock.length)
-            }
-            MenuItem {
-                objectName: "ButtonCopy"
-                text: qsTr("Copy")
-                onTriggered: box.MenuFlyoutItemCopy_Click(numberBlock.selectedText, numberBlock.length)
-            }
-            MenuItem {
-                objectName: "ButtonPaste"
-                text: qsTr("Paste")
-                onTriggered: box.MenuFlyoutItemPaste_Click()
-            }
-            MenuItem {
-                objectName: "ButtonSelectAll"
-                text: qsTr("Select all")
-                onTriggered: numberBlock.selectAll()
-            }
-            MenuSeparator {}
-            CopyAsMenu {
-                number: box.Number
-                enabled: !box.hasMessage
-                // A choice made by touch leaves the outer menu open otherwise.
-                onCopied: Qt.callLater(menu.dismiss)
-            }
-        }
     }
 }
