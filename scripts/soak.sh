@@ -6,7 +6,7 @@
 # from the clipboard.
 #
 # Usage: scripts/soak.sh [build tree] [minutes] [seed]
-# Fails on a crash, a window that stops answering, or resident memory that grows by 5 MB or more
+# Fails on a crash, a window that stops answering, or memory that grows by 5 MB or more
 # over the last 20 minutes (the second half of a shorter run): at the start of those minutes and at
 # the end the window is brought to one known state through its own controls (text page cleared,
 # expression emptied, history and variables deleted) and its resident memory read; what the random
@@ -201,6 +201,16 @@ reset_window() {
 
 rss_kb() { awk '/^VmRSS:/{print $2}' "/proc/$app_pid/status" 2>/dev/null; }
 # Resident memory in the known state: the least of six samples over 15 s once the window is reset.
+# Under the sanitizers it holds the sanitizer's own quarantine, shadow and caches as well, which
+# grow with the addresses the program has used: there the program's heap in use, as the sanitizer's
+# allocator counts it (read through gdb), is judged, and the resident memory printed beside it.
+# Prints "resident_kB heap_kB" (heap_kB empty when not sanitized).
+sanitized=0
+ldd "$app" 2>/dev/null | grep -q libasan && command -v gdb >/dev/null && sanitized=1
+heap_kb() {
+  timeout 60 gdb -p "$app_pid" -batch -ex 'p (unsigned long)__sanitizer_get_current_allocated_bytes()' 2>/dev/null |
+    sed -n 's/^\$1 = \([0-9]*\)$/\1/p' | awk '{print int($1 / 1024)}'
+}
 settled_kb() {
   local least="" kb
   reset_window "$1"
@@ -209,7 +219,7 @@ settled_kb() {
     kb=$(rss_kb)
     [ -n "$kb" ] && { [ -z "$least" ] || [ "$kb" -lt "$least" ]; } && least=$kb
   done
-  echo "$least"
+  if ((sanitized)); then echo "$least $(heap_kb)"; else echo "$least"; fi
 }
 
 echo "soak: $app on $DISPLAY for $minutes min, seed $seed, window ${win_w}x${win_h}"
@@ -241,15 +251,15 @@ while :; do
     next_check=$((next_check + 60))
   fi
   if [ -z "$settled_first" ] && [ "$now" -ge "$judge_from" ]; then
-    settled_first=$(settled_kb "$out/reset-first")
-    echo "soak: reset at minute $(((now - start) / 60)): resident ${settled_first} kB"
+    read -r settled_first heap_first < <(settled_kb "$out/reset-first")
+    echo "soak: reset at minute $(((now - start) / 60)): resident ${settled_first} kB${heap_first:+, heap in use ${heap_first} kB}"
   fi
   [ "$now" -ge "$end" ] && break
   random_action
 done
 
 if [ $status -eq 0 ]; then
-  settled_last=$(settled_kb "$out/reset-last")
+  read -r settled_last heap_last < <(settled_kb "$out/reset-last")
   if ! kill -0 "$app_pid" 2>/dev/null || [ -z "$settled_last" ]; then
     echo "soak: the application ended during the last reset" >&2
     status=1
@@ -275,8 +285,16 @@ if [ $status -eq 0 ]; then
   growth=$((settled_last - settled_first))
   echo "soak: resident memory in the known state ${settled_first} kB -> ${settled_last} kB over the last $((window / 60)) min (growth ${growth} kB)"
   echo "soak: with what the input held: least ${floor_first} kB -> ${floor_last} kB, mean of the first and last minute ${mean_first} kB -> ${mean_last} kB"
+  if ((sanitized)); then
+    if [ -z "${heap_first:-}" ] || [ -z "${heap_last:-}" ]; then
+      echo "soak: the sanitizer's heap count could not be read" >&2
+      status=1
+    fi
+    growth=$((${heap_last:-0} - ${heap_first:-0}))
+    echo "soak: heap in use in the known state ${heap_first:-?} kB -> ${heap_last:-?} kB (growth ${growth} kB; judged under the sanitizers)"
+  fi
   if [ "$growth" -ge 5120 ]; then
-    echo "soak: resident memory grew by 5 MB or more" >&2
+    echo "soak: memory in the known state grew by 5 MB or more" >&2
     status=1
   fi
 fi
