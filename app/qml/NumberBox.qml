@@ -230,6 +230,7 @@ NumberBoxBase {
         id: ownButtons
         RowLayout {
             spacing: 2
+            layer.enabled: Theme.keepsStillParts(GraphicsInfo.api)
             BoxButton { objectName: "ButtonMax"; text: "max"; spoken: qsTr("Maximum"); key: ";"; onClicked: box.ButtonMax_Click() }
             BoxButton { objectName: "ButtonMin"; text: "min"; spoken: qsTr("Minimum"); key: "'"; onClicked: box.ButtonMin_Click() }
             BoxButton {
