@@ -1,6 +1,7 @@
 // What the start-up probes of the calculator and of the empty window share: once the window is
 // up, they report on standard output
 //   first_frame_realtime_ns  the wall-clock time at which the first frame was on screen
+//   graphics_api             what the window draws with: software, opengl, vulkan, ...
 //   key_to_frame_ms          median and worst time from a key press to the frame that shows it
 //   rss_kb                   resident memory once the window is up and has been used
 // and quit. bench/app/startup.sh turns the first figure into a start-up time.
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,6 +31,21 @@ inline long ResidentKb()
         if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
     }
     return -1;
+}
+
+// The window's graphics API as QSG_RHI_BACKEND names it ("software" for the software scene graph).
+inline const char* GraphicsApiName(QQuickWindow* window)
+{
+    QSGRendererInterface* renderer = window->rendererInterface();
+    switch (renderer != nullptr ? renderer->graphicsApi() : QSGRendererInterface::Unknown) {
+    case QSGRendererInterface::Software: return "software";
+    case QSGRendererInterface::OpenGL: return "opengl";
+    case QSGRendererInterface::Vulkan: return "vulkan";
+    case QSGRendererInterface::Direct3D11: return "d3d11";
+    case QSGRendererInterface::Metal: return "metal";
+    case QSGRendererInterface::Null: return "null";
+    default: return "unknown";
+    }
 }
 
 inline long long RealtimeNs()
@@ -67,6 +84,7 @@ inline void ReportStartup(QQuickWindow* window, int presses = 40)
         if (state->first) {
             state->first = false;
             std::printf("first_frame_realtime_ns %lld\n", RealtimeNs());
+            std::printf("graphics_api %s\n", GraphicsApiName(window));
             std::fflush(stdout);
             QTimer::singleShot(200, window, press);
             return;
