@@ -83,6 +83,8 @@ ApplicationWindow {
 
     header: PivotHeader {
         id: header
+        // Drawn once and reused until a tab or a number type button changes.
+        layer.enabled: Theme.keepsStillParts(GraphicsInfo.api)
         Keys.onPressed: event => window.keyPressed(event)
         currentIndex: pivot.currentIndex
         onTabClicked: index => pivot.currentIndex = index

@@ -43,4 +43,14 @@ QtObject {
     // that it shows on a filled control too and never reads as a selection's plain border.
     readonly property color focus: palette.highlight
     readonly property color focusLining: palette.highlightedText
+
+    // Whether parts of the page that a key press leaves as they are (the keypad, the header, the
+    // boxes not typed into, a box's own buttons) are drawn once into a texture of their own and
+    // reused, given the graphics API of the window they are in. A GPU scene graph draws the whole window for every frame, and
+    // under a software GL every draw call counts: the keypad alone is some thirty, because the
+    // keys' rounded faces and their labels take turns. The software scene graph repaints only what
+    // changed and needs none of this.
+    function keepsStillParts(api) {
+        return api !== GraphicsInfo.Unknown && api !== GraphicsInfo.Software && api !== GraphicsInfo.OpenVG
+    }
 }

@@ -1,6 +1,7 @@
 // What the start-up probes of the calculator and of the empty windows share: once the window is
 // up, they report on standard output
 //   first_frame_realtime_ns  the wall-clock time at which the first frame was on screen
+//   graphics_api             what the window draws with: software, opengl, vulkan, ...
 //   key_to_frame_ms          median and worst time from a key press to the frame that shows it
 //   rss_kb                   resident memory once the window is up and has been used
 // and quit. bench/app/startup.sh turns the first figure into a start-up time. It needs Qt GUI
@@ -42,7 +43,9 @@ inline long long RealtimeNs()
 // Reports the first frame, then presses alternately a digit and Backspace on `window` (every press
 // changes a text on screen, so every press needs a new frame) and reports the keys and the memory.
 // The probe calls the function returned each time a frame is on screen.
-inline std::function<void()> ReportStartup(QWindow* window, int presses = 40)
+// `graphicsApi` names what the window draws with once it has drawn (see QuickGraphicsApi.h).
+inline std::function<void()> ReportStartup(QWindow* window, std::function<const char*()> graphicsApi,
+                                           int presses = 40)
 {
     struct State {
         std::vector<double> latencies;
@@ -68,10 +71,11 @@ inline std::function<void()> ReportStartup(QWindow* window, int presses = 40)
 
     // A run that never draws must still end.
     QTimer::singleShot(20000, window, [] { QGuiApplication::exit(2); });
-    return [window, state, press, presses] {
+    return [window, state, press, presses, graphicsApi] {
         if (state->first) {
             state->first = false;
             std::printf("first_frame_realtime_ns %lld\n", RealtimeNs());
+            std::printf("graphics_api %s\n", graphicsApi());
             std::fflush(stdout);
             QTimer::singleShot(200, window, press);
             return;

@@ -58,6 +58,6 @@ int main(int argc, char* argv[])
     window.show();
     // As the calculator does at launch: the keys go to the window that has the focus.
     window.activateWindow();
-    label->frameShown = Probe::ReportStartup(window.windowHandle());
+    label->frameShown = Probe::ReportStartup(window.windowHandle(), [] { return "widgets"; });
     return QApplication::exec();
 }

@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
 # Start-up time (process start to first frame on screen), key-press-to-frame time and resident
 # memory of the application, under a virtual X display, as the median of several runs.
-# Usage: bench/app/startup.sh [builddir] [runs]
-#        bench/app/startup.sh --side-by-side [builddir] [runs]
+# Usage: bench/app/startup.sh [--backend NAME] [builddir] [runs]
+#        bench/app/startup.sh --side-by-side [--backend NAME] [builddir] [runs]
 # --side-by-side runs the calculator and the empty Qt Quick Controls window (radix_floor_probe, as
 # it starts by default and with update requests answered at once) in turn, 16 runs each unless
 # told, and prints their medians side by side: whatever else loads the machine loads all three.
 # The empty Qt Widgets window (radix_widgets_floor_probe, built by the benchmarks target) runs in
 # the same turns when it is built.
+# --backend draws every window with the scene graph's software renderer (software, the default,
+# as the calculator starts) or through a GPU API as QSG_RHI_BACKEND names it (opengl, vulkan);
+# the graphics API each window did draw with is printed beside the figures.
 set -euo pipefail
 side=0
-if [ "${1:-}" = --side-by-side ]; then
-  side=1
-  shift
-fi
+backend=software
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --side-by-side) side=1; shift ;;
+    --backend) backend=${2:?--backend needs a name: software, opengl, vulkan}; shift 2 ;;
+    *) break ;;
+  esac
+done
 build=${1:-build/release}
 runs=${2:-$((side ? 16 : 9))}
+unset QT_QUICK_BACKEND
+if [ "$backend" = software ]; then unset QSG_RHI_BACKEND; else export QSG_RHI_BACKEND=$backend; fi
 source "$(dirname "$0")/probe-display.sh"
 require_probe "$build" startup
 radix=$probe
@@ -27,15 +36,18 @@ if ((side)); then
 fi
 ensure_display
 
-# One run of a probe: start-up µs, resident kB, key-to-frame median and worst ms.
+# One run of a probe: start-up µs, resident kB, key-to-frame median and worst ms, graphics API.
 one_run() {
   local start out frame
   start=$(date +%s%N)
   out=$("$@" 2>/dev/null) || true
   frame=$(awk '/^first_frame_realtime_ns/ {print $2}' <<<"$out")
   [ -n "$frame" ] || { echo "$1 did not draw a frame." >&2; exit 1; }
-  echo "$(((frame - start) / 1000)) $(awk '/^rss_kb/ {print $2}' <<<"$out") $(awk '/^key_to_frame_ms/ {print $3, $5}' <<<"$out")"
+  echo "$(((frame - start) / 1000)) $(awk '/^rss_kb/ {print $2}' <<<"$out") $(awk '/^key_to_frame_ms/ {print $3, $5}' <<<"$out")" \
+    "$(awk '/^graphics_api/ {print $2}' <<<"$out")"
 }
+# The graphics APIs the runs drew with, each once ("opengl", or "opengl software" if one fell back).
+apis() { awk '{print $5}' <<<"$1" | sort -u | tr '\n' ' ' | sed 's/ $//'; }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 # The medians of one probe's runs: start ms, memory MB, key median ms, key worst ms.
 summary() {
@@ -51,6 +63,7 @@ summary() {
 if ((!side)); then
   results=$(for _ in $(seq "$runs"); do one_run "$radix"; done)
   read -r start rss key worst <<<"$(summary "$results")"
+  printf 'graphics API:         %s (asked for %s)\n' "$(apis "$results")" "$backend"
   printf 'start to first frame: %s ms (median of %d runs)\n' "$start" "$runs"
   printf 'resident memory:      %s MB\n' "$rss"
   printf 'key press to frame:   %s ms median, %s ms worst\n' "$key" "$worst"
@@ -72,9 +85,11 @@ read -r f_start f_rss f_key f_worst <<<"$(summary "${floor_runs%$'\n'}")"
 read -r p_start p_rss p_key p_worst <<<"$(summary "${prompt_runs%$'\n'}")"
 w_start='-' w_rss='-' w_key='-' w_worst='-'
 [ -z "$widgets" ] || read -r w_start w_rss w_key w_worst <<<"$(summary "${widgets_runs%$'\n'}")"
-printf 'medians of %d interleaved runs each (key press to frame: %s presses a run)\n' "$runs" 40
+printf 'medians of %d interleaved runs each (key press to frame: %s presses a run), asked for %s\n' "$runs" 40 "$backend"
 printf '%-34s %10s %14s %14s %14s %8s\n' '' 'radix' 'empty window' 'empty window,' 'empty Widgets' 'goal'
 printf '%-34s %10s %14s %14s %14s %8s\n' '' '' '' 'no idle time' 'window' ''
+printf '%-34s %10s %14s %14s %14s %8s\n' 'graphics API' "$(apis "$radix_runs")" "$(apis "$floor_runs")" \
+  "$(apis "$prompt_runs")" "$([ -z "$widgets" ] && echo - || apis "$widgets_runs")" ''
 printf '%-34s %10s %14s %14s %14s %8s\n' 'start to first frame (ms)' "$r_start" "$f_start" "$p_start" "$w_start" '95'
 printf '%-34s %10s %14s %14s %14s %8s\n' 'resident memory (MB)' "$r_rss" "$f_rss" "$p_rss" "$w_rss" '50'
 printf '%-34s %10s %14s %14s %14s %8s\n' 'key press to frame, median (ms)' "$r_key" "$f_key" "$p_key" "$w_key" '1'

@@ -135,6 +135,12 @@ GridLayout {
         verticalAlignment: Text.AlignVCenter
         Accessible.role: Accessible.StaticText
         Accessible.name: text
+        // Drawn into the keypad's own texture, the text is smoothed against the window's colour
+        // as it is on the window itself (against nothing, it would lose its subpixel smoothing).
+        background: Rectangle {
+            visible: Theme.keepsStillParts(operatorHint.GraphicsInfo.api)
+            color: Theme.palette.window
+        }
         // What a key did stays a while, then gives way to the boxes' roles again.
         Timer {
             running: OperatorHints.Status.length > 0

@@ -32,6 +32,10 @@ NumberBoxBase {
     property QtObject copyAsMenu: null
 
     objectName: "NumberBox" + box.ListIndex
+    // Keys typed into the selected box leave the others as they are: each is one texture in every
+    // frame. (Not while its face is tinted as an operator's other box: its text, drawn against a
+    // face that lets the window through, would lose its subpixel smoothing in a texture.)
+    layer.enabled: Theme.keepsStillParts(GraphicsInfo.api) && !box.Selected && !box.operatorHint
     implicitWidth: 280
     implicitHeight: column.implicitHeight + 2 * column.anchors.margins
     activeFocusOnTab: true
@@ -231,6 +235,7 @@ NumberBoxBase {
         id: ownButtons
         RowLayout {
             spacing: 2
+            layer.enabled: Theme.keepsStillParts(GraphicsInfo.api)
             BoxButton { objectName: "ButtonMax"; text: "max"; spoken: qsTr("Maximum"); key: ";"; onClicked: box.ButtonMax_Click() }
             BoxButton { objectName: "ButtonMin"; text: "min"; spoken: qsTr("Minimum"); key: "'"; onClicked: box.ButtonMin_Click() }
             BoxButton {

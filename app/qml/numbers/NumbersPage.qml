@@ -106,6 +106,8 @@ Item {
         Keypad {
             id: keypad
             objectName: "Keypad"
+            // Typing leaves the keys as they are: drawn once, they are one texture in every frame.
+            layer.enabled: Theme.keepsStillParts(GraphicsInfo.api)
             Layout.fillWidth: true
             Layout.preferredWidth: page.wide ? page.width * 0.45 : page.width
             // The keys grow into the room a tall window leaves, up to a comfortable size.
