@@ -200,16 +200,24 @@ reset_window() {
 }
 
 rss_kb() { awk '/^VmRSS:/{print $2}' "/proc/$app_pid/status" 2>/dev/null; }
-# Resident memory in the known state: the least of six samples over 15 s once the window is reset.
-# Under the sanitizers it holds the sanitizer's own quarantine, shadow and caches as well, which
-# grow with the addresses the program has used: there the program's heap in use, as the sanitizer's
-# allocator counts it (read through gdb), is judged, and the resident memory printed beside it.
-# Prints "resident_kB heap_kB" (heap_kB empty when not sanitized).
+# Resident memory in the known state: the least of six samples over 15 s once the window is reset,
+# and the program's heap in use then (read through gdb: the sanitizer's allocator count, or glibc's
+# malloc_stats, which the window prints into its log). Under the sanitizers the resident memory holds
+# the sanitizer's own quarantine, shadow and caches as well, which grow with the addresses the
+# program has used: there the heap in use is judged, and the resident memory printed beside it.
+# Prints "resident_kB heap_kB" (heap_kB empty without gdb).
 sanitized=0
-ldd "$app" 2>/dev/null | grep -q libasan && command -v gdb >/dev/null && sanitized=1
+ldd "$app" 2>/dev/null | grep -q libasan && sanitized=1
 heap_kb() {
-  timeout 60 gdb -p "$app_pid" -batch -ex 'p (unsigned long)__sanitizer_get_current_allocated_bytes()' 2>/dev/null |
-    sed -n 's/^\$1 = \([0-9]*\)$/\1/p' | awk '{print int($1 / 1024)}'
+  command -v gdb >/dev/null || return 0
+  if ((sanitized)); then
+    timeout 60 gdb -p "$app_pid" -batch -ex 'p (unsigned long)__sanitizer_get_current_allocated_bytes()' 2>/dev/null |
+      sed -n 's/^\$1 = \([0-9]*\)$/\1/p' | awk '{print int($1 / 1024)}'
+  else
+    timeout 60 gdb -p "$app_pid" -batch -ex 'call (void)malloc_stats()' >/dev/null 2>&1
+    sleep 0.5
+    awk '/^Total \(incl. mmap\):/ {t = 1; next} t && /^in use bytes/ {v = $NF; t = 0} END {if (v != "") print int(v / 1024)}' "$out/app.log"
+  fi
 }
 settled_kb() {
   local least="" kb
@@ -219,7 +227,7 @@ settled_kb() {
     kb=$(rss_kb)
     [ -n "$kb" ] && { [ -z "$least" ] || [ "$kb" -lt "$least" ]; } && least=$kb
   done
-  if ((sanitized)); then echo "$least $(heap_kb)"; else echo "$least"; fi
+  echo "$least $(heap_kb)"
 }
 
 echo "soak: $app on $DISPLAY for $minutes min, seed $seed, window ${win_w}x${win_h}"
@@ -285,13 +293,14 @@ if [ $status -eq 0 ]; then
   growth=$((settled_last - settled_first))
   echo "soak: resident memory in the known state ${settled_first} kB -> ${settled_last} kB over the last $((window / 60)) min (growth ${growth} kB)"
   echo "soak: with what the input held: least ${floor_first} kB -> ${floor_last} kB, mean of the first and last minute ${mean_first} kB -> ${mean_last} kB"
+  echo "soak: heap in use in the known state ${heap_first:-?} kB -> ${heap_last:-?} kB (growth $((${heap_last:-0} - ${heap_first:-0})) kB)"
   if ((sanitized)); then
     if [ -z "${heap_first:-}" ] || [ -z "${heap_last:-}" ]; then
       echo "soak: the sanitizer's heap count could not be read" >&2
       status=1
     fi
     growth=$((${heap_last:-0} - ${heap_first:-0}))
-    echo "soak: heap in use in the known state ${heap_first:-?} kB -> ${heap_last:-?} kB (growth ${growth} kB; judged under the sanitizers)"
+    echo "soak: under the sanitizers the heap in use is judged"
   fi
   if [ "$growth" -ge 5120 ]; then
     echo "soak: memory in the known state grew by 5 MB or more" >&2
