@@ -46,10 +46,10 @@ QtObject {
 
     // Whether parts of the page that a key press leaves as they are (the keypad, the header, the
     // boxes not typed into, a box's own buttons) are drawn once into a texture of their own and
-    // reused, given the graphics API of the window they are in. A GPU scene graph draws the whole window for every frame, and
-    // under a software GL every draw call counts: the keypad alone is some thirty, because the
-    // keys' rounded faces and their labels take turns. The software scene graph repaints only what
-    // changed and needs none of this.
+    // reused, given the graphics API of the window they are in. A GPU scene graph draws the whole
+    // window for every frame, and under a software GL every draw call counts: the keypad alone is
+    // some thirty, because the keys' rounded faces and their labels take turns. The software scene
+    // graph repaints only what changed and needs none of this.
     function keepsStillParts(api) {
         return api !== GraphicsInfo.Unknown && api !== GraphicsInfo.Software && api !== GraphicsInfo.OpenVG
     }
