@@ -217,6 +217,31 @@ Item {
             compare(expression.text, "2")
         }
 
+        // A paste by the key goes over the selection, trimmed. A long one replaces the text whole,
+        // so that the field's undo does not keep a step for each of its characters (megabytes that
+        // were never given back); a short one stays a step to undo.
+        function test_paste_key_long_and_short() {
+            combo.currentIndex = 4
+            expression.forceActiveFocus()
+            expression.text = "1+(0)+9"
+            expression.select(3, 4)
+            const pasted = " " + "1+".repeat(5000) + "1\n"
+            TestSupport.setClipboardText(pasted)
+            keySequence(StandardKey.Paste)
+            compare(expression.text, "1+(" + pasted.trim() + ")+9")
+            compare(expression.cursorPosition, 3 + pasted.trim().length)
+            compare(results()[1], "5011")
+            verify(!expression.canUndo, "no undo step kept for each pasted character")
+
+            expression.text = "1+(0)+9"
+            expression.select(3, 4)
+            TestSupport.setClipboardText(" 41 ")
+            keySequence(StandardKey.Paste)
+            compare(expression.text, "1+(41)+9")
+            compare(expression.cursorPosition, 5)
+            verify(expression.canUndo, "a short paste can be undone")
+        }
+
         function test_typing_on_the_page_leaves_the_boxes_alone() {
             const before = [0, 1, 2, 3].map(i => MainPage.NumberBoxAt(i).Number.NumberString)
             typeExpression("12+ab")

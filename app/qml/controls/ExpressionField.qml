@@ -26,6 +26,22 @@ TextField {
     ToolTip.timeout: 8000
     ToolTip.text: qsTr("Not taken: %1 holds at most %2 characters.").arg(holds).arg(longest.toLocaleString(Qt.locale(), "f", 0))
 
+    // Puts `pasted` over the selection. A long text replaces the field's text whole: the field's undo
+    // keeps a step for every character inserted, some 28 bytes each, which it never gives back, so
+    // that every long paste would hold megabytes more. A short one stays one undo step.
+    function pasteText(pasted) {
+        const start = Math.min(selectionStart, selectionEnd)
+        const end = Math.max(selectionStart, selectionEnd)
+        if (pasted.length < 4096) {
+            remove(start, end)
+            insert(start, pasted)
+            return
+        }
+        text = text.slice(0, start) + pasted + text.slice(end)
+        if (!refused)
+            cursorPosition = start + pasted.length
+    }
+
     onTextChanged: {
         if (restoring)
             return

@@ -89,8 +89,7 @@ Item {
                     Keys.onPressed: event => {
                         if (!event.matches(StandardKey.Paste)) return
                         event.accepted = true
-                        remove(selectionStart, selectionEnd)
-                        insert(cursorPosition, MainPage.TrimmedClipboardText())
+                        pasteText(MainPage.TrimmedClipboardText())
                     }
                     Keys.onReturnPressed: HistoryViewer.CommitExpression(text)
                     Keys.onEnterPressed: HistoryViewer.CommitExpression(text)

@@ -147,8 +147,7 @@ Item {
                 Keys.onPressed: event => {
                     if (!event.matches(StandardKey.Paste)) return
                     event.accepted = true
-                    remove(selectionStart, selectionEnd)
-                    insert(cursorPosition, MainPage.TrimmedClipboardText())
+                    pasteText(MainPage.TrimmedClipboardText())
                 }
                 FocusFrame { visible: KeyboardFocus.item === textboxVarValue }
                 TextMark {
