@@ -66,11 +66,15 @@ BitPad1* MainPage::BitPadAt(int index) const
     return &BitPad1::Pad(index);
 }
 
-QString MainPage::TrimmedClipboardText() const
+QString MainPage::ClipboardText() const
 {
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard == nullptr) return {};
-    const QString text = clipboard->text();
+    return clipboard == nullptr ? QString() : clipboard->text();
+}
+
+QString MainPage::TrimmedClipboardText() const
+{
+    const QString text = ClipboardText();
     const std::u16string_view trimmed = CalcHelper::TrimWhiteSpace(
         {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())});
     return QString(reinterpret_cast<const QChar*>(trimmed.data()), static_cast<qsizetype>(trimmed.size()));

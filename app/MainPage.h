@@ -43,6 +43,8 @@ public:
     // The clipboard's text without the white space and line ends around it, for a paste into the
     // expression or a variable's value; empty when the clipboard holds no text.
     Q_INVOKABLE QString TrimmedClipboardText() const;
+    // The clipboard's text as it is (a variable's name keeps its spaces, which make it refused).
+    Q_INVOKABLE QString ClipboardText() const;
 
     // The number-box controls register themselves, so that the function keys can switch the
     // radix toggles of the selected one.

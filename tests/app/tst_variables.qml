@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Radix
+import RadixTest
 
 Item {
     id: root
@@ -117,6 +118,31 @@ Item {
             compare(nameBox.text, name)
             verify(nameBox.refused && nameBox.ToolTip.visible)
             verify(nameBox.ToolTip.text.indexOf("a name") >= 0)
+        }
+
+        // A paste by the key into the name keeps the text as it is (the value's is trimmed); a long
+        // paste into either leaves no undo step for each of its characters.
+        function test_paste_key_into_name_and_value() {
+            typeInto(nameBox, "ab")
+            nameBox.cursorPosition = 1
+            TestSupport.setClipboardText(" x ")
+            keySequence(StandardKey.Paste)
+            compare(nameBox.text, "a x b")
+            verify(nameBox.canUndo)
+            const name = "n".repeat(5000)
+            TestSupport.setClipboardText(name)
+            nameBox.selectAll()
+            keySequence(StandardKey.Paste)
+            compare(nameBox.text, name)
+            verify(!nameBox.canUndo)
+
+            typeInto(valueBox, "1")
+            const value = " " + "1+".repeat(3000) + "1\n"
+            TestSupport.setClipboardText(value)
+            valueBox.selectAll()
+            keySequence(StandardKey.Paste)
+            compare(valueBox.text, value.trim())
+            verify(!valueBox.canUndo)
         }
 
         function test_add_trims_the_name_and_clears_the_editor() {

@@ -130,6 +130,11 @@ Item {
                 font.family: Theme.monoFamily
                 Accessible.name: qsTr("Variable name")
                 onTextChanged: page.textBoxVarName_TextChanged(text)
+                Keys.onPressed: event => {
+                    if (!event.matches(StandardKey.Paste)) return
+                    event.accepted = true
+                    pasteText(MainPage.ClipboardText())
+                }
                 FocusFrame { visible: KeyboardFocus.item === textboxVarName }
             }
             ExpressionField {
