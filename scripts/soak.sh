@@ -26,18 +26,8 @@ mkdir -p "$out"
 rm -f "$out"/rss.tsv "$out"/actions.log "$out"/app.log
 RANDOM=$seed
 
-xvfb_pid="" app_pid="" clip_pid=""
-# The clipboard's owner, xclip, ends by itself when another client takes the clipboard, and process
-# numbers come round again quickly on a busy machine: it is stopped only while it is still this
-# shell's child, so that no other process is signalled or waited for in its place.
-stop_clip() {
-  if [ -n "$clip_pid" ] && [ "$(ps -o ppid= -p "$clip_pid" 2>/dev/null | tr -d ' ')" = "$$" ]; then
-    kill "$clip_pid" 2>/dev/null && wait "$clip_pid" 2>/dev/null
-  fi
-  clip_pid=""
-}
+xvfb_pid="" app_pid=""
 cleanup() {
-  stop_clip
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -f "$out/display" "$out/big.txt" "$out/clip.bin"
@@ -65,10 +55,13 @@ wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/nul
 read -r win_w win_h < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/WIDTH/{w=$2} /HEIGHT/{h=$2} END{print w, h}')
 xdotool windowmove "$wid" 0 0 windowfocus --sync "$wid" 2>/dev/null
 
-# Clipboard contents: xclip serves the selection in the foreground until the next one replaces it.
+# Clipboard contents: xclip serves the selection from a process of its own, not a job of this shell,
+# until another client takes the clipboard or the display ends. (As jobs of this shell, the owners
+# that ended by themselves stayed in its job table; with process numbers coming round in minutes on
+# a busy machine, a new command given an old owner's number was never seen to end, and the shell
+# waited for it for ever.)
 head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' '7' >"$out/big.txt"
 set_clipboard() {
-  stop_clip
   case $((RANDOM % 8)) in
     0) printf '\xff\xfe\xc3\x28 12\xed\xa0\x80' >"$out/clip.bin" ;;  # invalid UTF-8
     1) head -c 2048 /dev/urandom >"$out/clip.bin" ;;
@@ -79,8 +72,7 @@ set_clipboard() {
     6) printf '(%d+$x)*~%d' $RANDOM $RANDOM >"$out/clip.bin" ;;
     *) head -c $((RANDOM % 64)) /dev/urandom | base64 >"$out/clip.bin" ;;
   esac
-  xclip -quiet -selection clipboard -i "$out/clip.bin" >/dev/null 2>&1 &
-  clip_pid=$!
+  xclip -selection clipboard -i "$out/clip.bin" >/dev/null 2>&1
 }
 
 keys=(0 1 2 3 4 5 6 7 8 9 a b c d e f A F plus minus asterisk slash percent ampersand bar asciicircum
@@ -122,9 +114,7 @@ random_action() {
 # popup or a page left open by the random input may swallow one attempt, so six are made, 5 s apart.
 answers() {
   local sentinel="soak-$RANDOM" got attempt
-  stop_clip
-  printf '%s' "$sentinel" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
-  clip_pid=$!
+  printf '%s' "$sentinel" | xclip -selection clipboard -i >/dev/null 2>&1
   for attempt in 1 2 3 4 5 6; do
     xdotool windowfocus --sync "$wid" >/dev/null 2>&1
     # Popups closed, the first tab of the header (68 pixels from the top), then a click on the
