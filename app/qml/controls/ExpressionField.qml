@@ -4,6 +4,7 @@
 // out again and typing in a longer one would crawl.
 import QtQuick
 import QtQuick.Controls
+import Radix
 
 TextField {
     id: field
@@ -16,6 +17,9 @@ TextField {
     // The text before the latest change, to go back to; shared with the field's, not copied.
     property string kept: ""
     property bool restoring: false
+    // A paste by the key leaves out the white space and line ends around the clipboard's text (a
+    // terminal copy's line end); a name takes the text as it is.
+    property bool trimsPaste: true
 
     // One more than is kept, so that a text cut at the limit shows that it was too long.
     maximumLength: longest + 1
@@ -40,6 +44,12 @@ TextField {
         text = text.slice(0, start) + pasted + text.slice(end)
         if (!refused)
             cursorPosition = start + pasted.length
+    }
+
+    Keys.onPressed: event => {
+        if (!event.matches(StandardKey.Paste)) return
+        event.accepted = true
+        pasteText(trimsPaste ? MainPage.TrimmedClipboardText() : MainPage.ClipboardText())
     }
 
     onTextChanged: {

@@ -85,12 +85,6 @@ Item {
                     placeholderText: qsTr("Expression, e.g. nb3 * 2 + 0x10")
                     Accessible.name: qsTr("Expression")
                     onTextChanged: page.textBoxExpression_TextChanged()
-                    // A paste leaves out the white space and line ends around the text (a terminal copy's line end).
-                    Keys.onPressed: event => {
-                        if (!event.matches(StandardKey.Paste)) return
-                        event.accepted = true
-                        pasteText(MainPage.TrimmedClipboardText())
-                    }
                     Keys.onReturnPressed: HistoryViewer.CommitExpression(text)
                     Keys.onEnterPressed: HistoryViewer.CommitExpression(text)
                     FocusFrame { visible: KeyboardFocus.item === textBoxExpression }

@@ -127,14 +127,10 @@ Item {
                 Layout.preferredHeight: Theme.touch
                 placeholderText: qsTr("Name")
                 holds: qsTr("a name")
+                trimsPaste: false
                 font.family: Theme.monoFamily
                 Accessible.name: qsTr("Variable name")
                 onTextChanged: page.textBoxVarName_TextChanged(text)
-                Keys.onPressed: event => {
-                    if (!event.matches(StandardKey.Paste)) return
-                    event.accepted = true
-                    pasteText(MainPage.ClipboardText())
-                }
                 FocusFrame { visible: KeyboardFocus.item === textboxVarName }
             }
             ExpressionField {
@@ -148,12 +144,6 @@ Item {
                 Accessible.name: qsTr("Variable value")
                 onTextChanged: page.textBoxVarValue_TextChanged(text)
                 onAccepted: if (buttonVars.enabled) page.buttonVars_Click()
-                // A paste leaves out the white space and line ends around the text (a terminal copy's line end).
-                Keys.onPressed: event => {
-                    if (!event.matches(StandardKey.Paste)) return
-                    event.accepted = true
-                    pasteText(MainPage.TrimmedClipboardText())
-                }
                 FocusFrame { visible: KeyboardFocus.item === textboxVarValue }
                 TextMark {
                     field: textboxVarValue
