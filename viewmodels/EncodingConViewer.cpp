@@ -30,14 +30,14 @@ std::u16string_view View(const QString& s) {
     return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
 }
 
-// The conversions reuse buffers that grow to the longest text converted: after a text this long
-// they are given back, so that memory returns once the text is gone.
-constexpr qsizetype kTrimLength = 1'000'000;
-
+// The conversions reuse buffers that grow to the longest text converted: a buffer grown past what
+// an ordinary text needs is given back after its conversion, so that memory returns once the text
+// is gone. (A code page that takes up to eight bytes a character grows the byte buffer past 8 MB
+// for a text of a million characters.)
 template <typename Convert>
 QString Converted(const QString& input, Convert convert) {
     QString result = convert(input);
-    if (input.size() >= kTrimLength) Utils::TrimBuffers();
+    Utils::TrimBuffers();
     return result;
 }
 

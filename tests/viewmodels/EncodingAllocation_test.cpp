@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <malloc.h>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define RADIX_COUNT_MALLOC 0
@@ -115,6 +116,32 @@ TEST(EncodingAllocationTest, TypingOnEitherSideAllocatesOnlyTheRecomputedSide) {
         EXPECT_EQ(g_allocations.load() - before, 1);
         EXPECT_EQ(vm.StrText(), text);
         EXPECT_EQ(raised, 2);
+    }
+}
+
+// A text under a million characters grows the byte buffer past a megabyte (three bytes a
+// character at most in UTF-8); once the text is gone, so is that memory.
+TEST(EncodingAllocationTest, ALongTextsBuffersAreGivenBackOnceItIsGone) {
+    // Blocks from the heap and blocks mapped on their own, as glibc serves large ones.
+    const auto inUse = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<long long>(m.uordblks + m.hblkhd);
+    };
+    if (inUse() == 0) GTEST_SKIP() << "the allocator reports no figures (a sanitizer's own)";
+    EncodingConViewer& vm = EncodingConViewer::Instance();
+    ASSERT_GE(IndexOf(65001), 0);
+    vm.SelectEncoding(IndexOf(65001));
+    vm.SetStrText(QString());
+    vm.SetStrText(QStringLiteral("warm"));
+    vm.SetStrText(QString());
+    const long long before = inUse();
+    for (const qsizetype length : {400'000, 900'000}) {
+        SCOPED_TRACE(length);
+        vm.SetStrText(QString(length, QLatin1Char('A')));
+        ASSERT_EQ(vm.StrBytes().size(), 3 * length - 1);
+        vm.SetStrText(QString());
+        ASSERT_TRUE(vm.StrBytes().isEmpty());
+        EXPECT_LT(inUse() - before, 1'000'000);
     }
 }
 
