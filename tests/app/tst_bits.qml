@@ -1,6 +1,7 @@
 // The bit pads of page 1: what they show, their enabled state through the width cycle, and bit
 // clicks on the selected box.
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Radix
 import RadixTest
@@ -185,6 +186,44 @@ AppTestCase {
             }
         } finally {
             roles.forEach((r, i) => p[r] = light[i])
+        }
+    }
+
+    // On a short page with the float and field panels open, a box going from a message to a value
+    // grows the panels past their room: the scroll bar's room settles once, whether the page is
+    // shown or not. (Laid out again inside its own pass, the panels' column gave up, and a layout
+    // of the page then read an item it had let go.)
+    function test_panels_take_the_bar_without_a_layout_loop_data() {
+        return [{ tag: "page shown", page: 1 }, { tag: "page hidden", page: 0 }]
+    }
+
+    function test_panels_take_the_bar_without_a_layout_loop(data) {
+        failOnWarning(/Polish loop detected/)
+        showPage(1)
+        const page = bitsPage()
+        const h0 = window.height
+        const toggles = ["ButtonShowBytes", "ButtonShowFloat", "ButtonShowField"].map(n => control(n, page))
+        try {
+            window.height = 560
+            toggles[0].checked = false
+            toggles[1].checked = true
+            toggles[2].checked = true
+            while (NumberTypeViewer.Size !== "32") MainPage.ButtonNumberSize_Click()
+            MainPage.ButtonNumberSigned_Click()
+            showPage(data.page)
+            type("5")
+            MainPage.Button_Input_Div_Click()
+            compare(text(2), "undefined")
+            waitForItemPolished(page)
+            type("'")
+            compare(text(2), "0")
+            waitForItemPolished(page)
+            const panels = control("PanelScroller", page)
+            tryVerify(() => panels.barRoom === (panels.contentHeight > panels.height + 0.5 ? panels.ScrollBar.vertical.width : 0),
+                      2000, "the bar's room follows the panels' height")
+        } finally {
+            window.height = h0
+            toggles[1].checked = false
         }
     }
 }

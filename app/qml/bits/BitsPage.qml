@@ -132,7 +132,11 @@ Item {
         ScrollView {
             id: panels
             objectName: "PanelScroller"
-            readonly property real barRoom: contentHeight > height + 0.5 ? ScrollBar.vertical.width : 0
+            readonly property real barRoom: barRoomKept.width
+            readonly property ScrollBarRoom barRoomKept: ScrollBarRoom {
+                needed: panels.contentHeight > panels.height + 0.5
+                barWidth: panels.ScrollBar.vertical.width
+            }
             Layout.fillWidth: true
             Layout.preferredHeight: panelColumn.implicitHeight
             Layout.maximumHeight: Math.max(0, column.height - numberFrame.height - 2 * column.spacing
@@ -181,7 +185,11 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             // While the pads scroll, their scroll bar stands beside them, not over the bit labels.
-            readonly property real barRoom: contentHeight > height + 0.5 ? ScrollBar.vertical.width : 0
+            readonly property real barRoom: barRoomKept.width
+            readonly property ScrollBarRoom barRoomKept: ScrollBarRoom {
+                needed: scroller.contentHeight > scroller.height + 0.5
+                barWidth: scroller.ScrollBar.vertical.width
+            }
             contentWidth: availableWidth - barRoom
             contentHeight: pads.implicitHeight
             clip: true

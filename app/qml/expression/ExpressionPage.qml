@@ -57,7 +57,11 @@ Item {
     ScrollView {
         id: scroll
         // While the page scrolls, its scroll bar stands beside the page, not over its controls.
-        readonly property real barRoom: contentHeight > height + 0.5 ? ScrollBar.vertical.width : 0
+        readonly property real barRoom: barRoomKept.width
+        readonly property ScrollBarRoom barRoomKept: ScrollBarRoom {
+            needed: scroll.contentHeight > scroll.height + 0.5
+            barWidth: scroll.ScrollBar.vertical.width
+        }
         anchors.fill: parent
         contentWidth: availableWidth - barRoom
         contentHeight: column.implicitHeight + 2 * Theme.margin

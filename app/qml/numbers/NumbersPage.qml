@@ -63,7 +63,11 @@ Item {
             Layout.maximumHeight: page.wide ? Number.POSITIVE_INFINITY : listBoxMain.implicitHeight
             Layout.preferredWidth: page.wide ? page.width * 0.55 : page.width
             // While the boxes scroll, their scroll bar stands beside them, not over their digits.
-            readonly property real barRoom: contentHeight > height + 0.5 ? ScrollBar.vertical.width : 0
+            readonly property real barRoom: barRoomKept.width
+            readonly property ScrollBarRoom barRoomKept: ScrollBarRoom {
+                needed: boxesView.contentHeight > boxesView.height + 0.5
+                barWidth: boxesView.ScrollBar.vertical.width
+            }
             contentWidth: availableWidth - barRoom
             contentHeight: listBoxMain.implicitHeight
             clip: true
