@@ -143,15 +143,18 @@ void App::ReleaseLargeTexts(Viewer::EncodingConViewer& viewer)
     auto* release = new QTimer(this);
     release->setSingleShot(true);
     release->setInterval(500);
-    connect(release, &QTimer::timeout, this, [this] {
-        _engine.collectGarbage();
-        malloc_trim(0);
-    });
+    connect(release, &QTimer::timeout, this, [this] { LetGoOfFreedMemory(_engine); });
     for (Viewer::EncodingConSide* side : {viewer.TextSide(), viewer.BytesSide()}) {
         connect(side, &Viewer::EncodingConSide::LargeChanged, release, [side, release] {
             if (!side->Large()) release->start();
         });
     }
+}
+
+void App::LetGoOfFreedMemory(QJSEngine& engine)
+{
+    engine.collectGarbage();
+    malloc_trim(0);
 }
 
 QString App::ApplicationId()

@@ -1,5 +1,6 @@
 #include "MainPage.h"
 
+#include "App.h"
 #include "NumberBoxControl.h"
 
 #include "core/PastedText.h"
@@ -13,6 +14,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QTimer>
 
 namespace Tarnix {
 
@@ -68,8 +70,26 @@ BitPad1* MainPage::BitPadAt(int index) const
 
 QString MainPage::ClipboardText() const
 {
+    // The paste of a text this long makes copies of it in the script engine (the trimmed text, the
+    // field's text with it put in), megabytes each, that the engine keeps until it next collects.
+    constexpr qsizetype kCollectedAfter = qsizetype{1} << 18;
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard == nullptr ? QString() : clipboard->text();
+    QString text = clipboard == nullptr ? QString() : clipboard->text();
+    if (text.size() >= kCollectedAfter) CollectTimer()->start();
+    return text;
+}
+
+QTimer* MainPage::CollectTimer() const
+{
+    if (_collect == nullptr) {
+        _collect = new QTimer(const_cast<MainPage*>(this));
+        _collect->setSingleShot(true);
+        _collect->setInterval(500);
+        connect(_collect, &QTimer::timeout, this, [this] {
+            if (QJSEngine* engine = qjsEngine(this)) App::LetGoOfFreedMemory(*engine);
+        });
+    }
+    return _collect;
 }
 
 QString MainPage::TrimmedClipboardText() const

@@ -17,6 +17,8 @@
 class QQmlEngine;
 class QJSEngine;
 
+class QTimer;
+
 namespace Tarnix {
 
 class NumberBoxControl;
@@ -44,6 +46,7 @@ public:
     // expression or a variable's value; empty when the clipboard holds no text.
     Q_INVOKABLE QString TrimmedClipboardText() const;
     // The clipboard's text as it is (a variable's name keeps its spaces, which make it refused).
+    // After a text of megabytes, the copies a paste made of it are collected shortly after.
     Q_INVOKABLE QString ClipboardText() const;
 
     // The number-box controls register themselves, so that the function keys can switch the
@@ -115,6 +118,10 @@ private:
 
     static constexpr int ExpressionPage = 3;
 
+    // Started by a long clipboard text: collects the paste's copies once it is done.
+    QTimer* CollectTimer() const;
+
+    mutable QTimer* _collect = nullptr;
     bool _inited = false;
     int _shownSelection = 2;
     int _shownPage = 0;

@@ -18,6 +18,10 @@
 
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 Q_IMPORT_QML_PLUGIN(RadixPlugin)
 
 class TestSupport : public QObject {
@@ -25,6 +29,22 @@ class TestSupport : public QObject {
 public:
     Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
     Q_INVOKABLE void setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+    // A clipboard text of `count` times `c`, made here so that no script holds a copy of it.
+    Q_INVOKABLE void setClipboardRepeated(const QString& c, int count)
+    {
+        QGuiApplication::clipboard()->setText(c.repeated(count));
+    }
+    // The bytes the program has taken from the C allocator and not given back; 0 where the
+    // allocator reports no figures (a sanitizer's own).
+    Q_INVOKABLE double heapInUse() const
+    {
+#if defined(__GLIBC__)
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<double>(m.uordblks + m.hblkhd);
+#else
+        return 0;
+#endif
+    }
     // Leaves the clipboard with content that is not text (an image's worth of bytes).
     Q_INVOKABLE void setClipboardNonText()
     {

@@ -242,6 +242,25 @@ Item {
             verify(expression.canUndo, "a short paste can be undone")
         }
 
+        // A clipboard text of megabytes, refused by the box, is let go soon after the paste: the
+        // script engine held the copies the paste made until it next collected, tens of megabytes
+        // for a text of ten.
+        function test_a_long_paste_is_let_go() {
+            if (TestSupport.heapInUse() === 0) skip("the allocator reports no figures")
+            expression.forceActiveFocus()
+            expression.text = ""
+            TestSupport.setClipboardRepeated("7", 4000000)
+            wait(600)
+            const before = TestSupport.heapInUse()
+            keySequence(StandardKey.Paste)
+            compare(expression.text.length, 0)
+            verify(expression.refused)
+            expression.text = ""
+            tryVerify(() => TestSupport.heapInUse() - before < 1000000, 3000,
+                      "the paste's copies are let go")
+            TestSupport.setClipboardText("")
+        }
+
         function test_typing_on_the_page_leaves_the_boxes_alone() {
             const before = [0, 1, 2, 3].map(i => MainPage.NumberBoxAt(i).Number.NumberString)
             typeExpression("12+ab")
