@@ -48,7 +48,7 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 # Under the sanitizers, freed memory waits in a quarantine of its own: a small one keeps the
 # resident memory about what the window holds.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
-QT_LOGGING_RULES="radix.pages.debug=true" "$app" >"$out/app.log" 2>&1 &
+QT_LOGGING_RULES="radix.pages.debug=true" QT_MESSAGE_PATTERN="%{time process} %{message}" "$app" >"$out/app.log" 2>&1 &
 app_pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1)
 [ -n "$wid" ] || { echo "soak: the window did not appear" >&2; tail -20 "$out/app.log" >&2; exit 1; }
@@ -81,9 +81,11 @@ keys=(0 1 2 3 4 5 6 7 8 9 a b c d e f A F plus minus asterisk slash percent ampe
   ctrl+Tab ctrl+shift+Tab ctrl+Next ctrl+Prior shift+F1 alt+F5 ctrl+F6 Menu)
 pos() { echo $((RANDOM % win_w)) $((RANDOM % win_h)); }
 
+# Each action is logged with the soak's seconds, as the window's messages are with its own.
 random_action() {
-  local x y x2 y2 mod
-  case $((RANDOM % 20)) in
+  local x y x2 y2 mod action=$((RANDOM % 20))
+  echo "$SECONDS action $action" >>"$out/actions.log"
+  case $action in
     0|1|2|3|4|5) xdotool key --clearmodifiers "${keys[RANDOM % ${#keys[@]}]}" ;;
     6) xdotool type --delay 1 "$(head -c $((RANDOM % 12 + 1)) /dev/urandom | base64 | tr -d '=/+')" ;;
     7|8|9|10) read -r x y < <(pos); xdotool mousemove --window "$wid" "$x" "$y" click $(((RANDOM % 3 == 0) ? 3 : 1)) ;;
@@ -138,7 +140,7 @@ answers() {
     for _ in $(seq 4); do
       got=$(timeout 5 xclip -selection clipboard -o 2>/dev/null | tail -c 64)
       if [ -n "$got" ] && [ "$got" != "$sentinel" ]; then
-        echo "soak: the first page did not come back; a text box answered (see $out/no-first-page.png)"
+        echo "soak: the first page did not come back at ${SECONDS} s; a text box answered (see $out/no-first-page.png)"
         command -v import >/dev/null && import -window root "$out/no-first-page.png" 2>/dev/null
         return 0
       fi
