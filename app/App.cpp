@@ -1,5 +1,7 @@
 #include "App.h"
 
+#include "FreedMemory.h"
+
 #include "core/NumberCulture.h"
 #include "viewmodels/EncodingConViewer.h"
 #include "viewmodels/SettingsViewer.h"
@@ -20,7 +22,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <malloc.h>
 #include <memory>
 
 namespace Tarnix {
@@ -149,12 +150,6 @@ void App::ReleaseLargeTexts(Viewer::EncodingConViewer& viewer)
             if (!side->Large()) release->start();
         });
     }
-}
-
-void App::LetGoOfFreedMemory(QJSEngine& engine)
-{
-    engine.collectGarbage();
-    malloc_trim(0);
 }
 
 QString App::ApplicationId()

@@ -51,11 +51,6 @@ public:
     // shown): from then on the memory of a large text goes back once the converter no longer holds one.
     static void WatchLargeTexts(QQmlEngine* engine, Viewer::EncodingConViewer& viewer);
 
-    // Collects what the script engine no longer reaches and gives the heap's free pages back to the
-    // system: a large text leaves copies in the engine until it next collects, which an idle
-    // window may not do for minutes.
-    static void LetGoOfFreedMemory(QJSEngine& engine);
-
 private:
     void ReleaseLargeTexts(Viewer::EncodingConViewer& viewer);
 

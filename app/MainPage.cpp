@@ -1,6 +1,6 @@
 #include "MainPage.h"
 
-#include "App.h"
+#include "FreedMemory.h"
 #include "NumberBoxControl.h"
 
 #include "core/PastedText.h"
@@ -86,7 +86,7 @@ QTimer* MainPage::CollectTimer() const
         _collect->setSingleShot(true);
         _collect->setInterval(500);
         connect(_collect, &QTimer::timeout, this, [this] {
-            if (QJSEngine* engine = qjsEngine(this)) App::LetGoOfFreedMemory(*engine);
+            if (QJSEngine* engine = qjsEngine(this)) LetGoOfFreedMemory(*engine);
         });
     }
     return _collect;
