@@ -52,7 +52,8 @@ QT_LOGGING_RULES="radix.pages.debug=true" QT_MESSAGE_PATTERN="%{time process} %{
 app_pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1)
 [ -n "$wid" ] || { echo "soak: the window did not appear" >&2; tail -20 "$out/app.log" >&2; exit 1; }
-read -r win_w win_h < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/WIDTH/{w=$2} /HEIGHT/{h=$2} END{print w, h}')
+geometry=$(xdotool getwindowgeometry --shell "$wid" | awk -F= '/WIDTH/{w=$2} /HEIGHT/{h=$2} END{print w, h}')
+read -r win_w win_h <<<"$geometry"
 xdotool windowmove "$wid" 0 0 windowfocus --sync "$wid" 2>/dev/null
 
 # Clipboard contents: xclip serves the selection from a process of its own, not a job of this shell,
@@ -79,7 +80,13 @@ keys=(0 1 2 3 4 5 6 7 8 9 a b c d e f A F plus minus asterisk slash percent ampe
   asciitilde n N apostrophe semicolon dollar parenleft parenright space Tab Return BackSpace Escape Delete
   Left Right Up Down Home End F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 F11 F12 ctrl+c ctrl+v ctrl+x ctrl+a ctrl+z
   ctrl+Tab ctrl+shift+Tab ctrl+Next ctrl+Prior shift+F1 alt+F5 ctrl+F6 Menu)
-pos() { echo $((RANDOM % win_w)) $((RANDOM % win_h)); }
+# A random point of the window in px, py. (Set here rather than read from a process substitution:
+# a soak hung with its shell waiting for a child it no longer had, after some thousand
+# substitutions on a machine whose process numbers came round in minutes.)
+pos() {
+  px=$((RANDOM % win_w))
+  py=$((RANDOM % win_h))
+}
 
 # Each action is logged with the soak's seconds, as the window's messages are with its own.
 random_action() {
@@ -88,9 +95,10 @@ random_action() {
   case $action in
     0|1|2|3|4|5) xdotool key --clearmodifiers "${keys[RANDOM % ${#keys[@]}]}" ;;
     6) xdotool type --delay 1 "$(head -c $((RANDOM % 12 + 1)) /dev/urandom | base64 | tr -d '=/+')" ;;
-    7|8|9|10) read -r x y < <(pos); xdotool mousemove --window "$wid" "$x" "$y" click $(((RANDOM % 3 == 0) ? 3 : 1)) ;;
+    7|8|9|10) pos; x=$px y=$py; xdotool mousemove --window "$wid" "$x" "$y" click $(((RANDOM % 3 == 0) ? 3 : 1)) ;;
     11|12) # a drag, sometimes holding Shift or Control at the drop
-      read -r x y < <(pos); read -r x2 y2 < <(pos)
+      pos; x=$px y=$py
+      pos; x2=$px y2=$py
       mod=("" shift ctrl)
       mod=${mod[RANDOM % 3]}
       xdotool mousemove --window "$wid" "$x" "$y" mousedown 1 sleep 0.05 \
@@ -106,7 +114,7 @@ random_action() {
     14) xdotool key ctrl+Next ;;
     15) set_clipboard; xdotool key ctrl+v ;;
     16) set_clipboard ;;
-    17) read -r x y < <(pos); xdotool mousemove --window "$wid" "$x" "$y" click --repeat 2 1 ;;
+    17) pos; x=$px y=$py; xdotool mousemove --window "$wid" "$x" "$y" click --repeat 2 1 ;;
     18) xdotool mousemove --window "$wid" $((win_w / 2)) $((win_h / 2)) click 4 click 5 ;;
     *) xdotool key --clearmodifiers Escape ;;
   esac >/dev/null 2>&1
@@ -251,7 +259,8 @@ while :; do
     next_check=$((next_check + 60))
   fi
   if [ -z "$settled_first" ] && [ "$now" -ge "$judge_from" ]; then
-    read -r settled_first heap_first < <(settled_kb "$out/reset-first")
+    settled=$(settled_kb "$out/reset-first")
+    read -r settled_first heap_first <<<"$settled"
     echo "soak: reset at minute $(((now - start) / 60)): resident ${settled_first} kB${heap_first:+, heap in use ${heap_first} kB}"
   fi
   [ "$now" -ge "$end" ] && break
@@ -259,7 +268,8 @@ while :; do
 done
 
 if [ $status -eq 0 ]; then
-  read -r settled_last heap_last < <(settled_kb "$out/reset-last")
+  settled=$(settled_kb "$out/reset-last")
+  read -r settled_last heap_last <<<"$settled"
   if ! kill -0 "$app_pid" 2>/dev/null || [ -z "$settled_last" ]; then
     echo "soak: the application ended during the last reset" >&2
     status=1
@@ -269,7 +279,7 @@ if [ $status -eq 0 ]; then
   # Beside the judged figure, what the samples of those minutes show with whatever was held: the
   # least resident memory of their first and last quarter, and the means of their first and last minute.
   span=$((window / 4))
-  read -r floor_first floor_last mean_first mean_last < <(awk -v w="$window" -v s="$span" -v total=$((minutes * 60)) '
+  stats=$(awk -v w="$window" -v s="$span" -v total=$((minutes * 60)) '
     { t[NR] = $1; r[NR] = $2 }
     END {
       from = total - w
@@ -282,6 +292,7 @@ if [ $status -eq 0 ]; then
       }
       printf "%d %d %d %d\n", lo1, lo2, na ? a / na : 0, nb ? b / nb : 0
     }' "$out/rss.tsv")
+  read -r floor_first floor_last mean_first mean_last <<<"$stats"
   growth=$((settled_last - settled_first))
   echo "soak: resident memory in the known state ${settled_first} kB -> ${settled_last} kB over the last $((window / 60)) min (growth ${growth} kB)"
   echo "soak: with what the input held: least ${floor_first} kB -> ${floor_last} kB, mean of the first and last minute ${mean_first} kB -> ${mean_last} kB"
