@@ -177,6 +177,11 @@ void App::PrepareProcess()
     // platform holds every update request for an idle time of 5 ms, which each key press then waited
     // out before its frame. Animations keep their own 60 Hz pace. QT_QPA_UPDATE_IDLE_TIME still wins.
     if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // Under a GPU scene graph the whole window is drawn for every frame and nearly all of it is
+    // blended (the parts kept in textures, the rounded faces, the text), which a depth buffer cannot
+    // spare; a software GL still cleared and tested depth at every pixel. Without it the renderer
+    // draws the same nodes in the same order. The software scene graph has none.
+    if (!qEnvironmentVariableIsSet("QSG_NO_DEPTH_BUFFER")) qputenv("QSG_NO_DEPTH_BUFFER", "1");
     // Fusion draws from the platform's palette, so a dark desktop gives a dark calculator.
     if (QQuickStyle::name().isEmpty()) QQuickStyle::setStyle(QStringLiteral("Fusion"));
 }

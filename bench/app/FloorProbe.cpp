@@ -3,6 +3,7 @@
 // says otherwise, Fusion style), with one label that a digit lengthens and Backspace shortens. It
 // reports what radix_startup_probe reports (see StartupReport.h), so that bench/app/startup.sh can
 // show what the toolkit alone costs beside the calculator.
+#include "QuickFramePhases.h"
 #include "QuickGraphicsApi.h"
 #include "StartupReport.h"
 
@@ -45,6 +46,6 @@ ApplicationWindow {
     if (window == nullptr) return 1;
     // As the calculator does at launch: the keys go to the window that has the focus.
     window->requestActivate();
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, Probe::ReportStartup(window, [window] { return Probe::QuickGraphicsApi(window); }));
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, Probe::ReportStartup(window, [window] { return Probe::QuickGraphicsApi(window); }, Probe::QuickFramePhases(window)));
     return QGuiApplication::exec();
 }

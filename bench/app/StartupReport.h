@@ -40,12 +40,20 @@ inline long long RealtimeNs()
         .count();
 }
 
+// Told of each press, of the frame that shows it and of the end of the report, by a probe that
+// can say more of its frames (see QuickFramePhases.h); any of them may be empty.
+struct FrameObserver {
+    std::function<void()> pressed;
+    std::function<void()> shown;
+    std::function<void()> report;
+};
+
 // Reports the first frame, then presses alternately a digit and Backspace on `window` (every press
 // changes a text on screen, so every press needs a new frame) and reports the keys and the memory.
 // The probe calls the function returned each time a frame is on screen.
 // `graphicsApi` names what the window draws with once it has drawn (see QuickGraphicsApi.h).
 inline std::function<void()> ReportStartup(QWindow* window, std::function<const char*()> graphicsApi,
-                                           int presses = 40)
+                                           FrameObserver observer = {}, int presses = 40)
 {
     struct State {
         std::vector<double> latencies;
@@ -56,7 +64,7 @@ inline std::function<void()> ReportStartup(QWindow* window, std::function<const 
     };
     auto state = std::make_shared<State>();
 
-    auto press = [window, state] {
+    auto press = [window, state, pressed = observer.pressed] {
         const bool digit = state->presses % 2 == 0;
         const int key = digit ? Qt::Key_1 : Qt::Key_Backspace;
         const QString text = digit ? QStringLiteral("1") : QString();
@@ -64,6 +72,7 @@ inline std::function<void()> ReportStartup(QWindow* window, std::function<const 
         QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
         state->pressed = std::chrono::steady_clock::now();
         state->waiting = true;
+        if (pressed) pressed();
         QGuiApplication::sendEvent(window, &down);
         QGuiApplication::sendEvent(window, &up);
         ++state->presses;
@@ -71,7 +80,7 @@ inline std::function<void()> ReportStartup(QWindow* window, std::function<const 
 
     // A run that never draws must still end.
     QTimer::singleShot(20000, window, [] { QGuiApplication::exit(2); });
-    return [window, state, press, presses, graphicsApi] {
+    return [window, state, press, presses, graphicsApi, observer] {
         if (state->first) {
             state->first = false;
             std::printf("first_frame_realtime_ns %lld\n", RealtimeNs());
@@ -82,6 +91,7 @@ inline std::function<void()> ReportStartup(QWindow* window, std::function<const 
         }
         if (!state->waiting) return;
         state->waiting = false;
+        if (observer.shown) observer.shown();
         state->latencies.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - state->pressed).count());
         if (state->presses < presses) {
@@ -92,6 +102,7 @@ inline std::function<void()> ReportStartup(QWindow* window, std::function<const 
         std::sort(latencies.begin(), latencies.end());
         std::printf("key_to_frame_ms median %.2f worst %.2f over %zu presses\n", latencies[latencies.size() / 2],
                     latencies.back(), latencies.size());
+        if (observer.report) observer.report();
         std::printf("rss_kb %ld\n", ResidentKb());
         std::fflush(stdout);
         QGuiApplication::quit();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time (process start to first frame on screen), key-press-to-frame time and resident
 # memory of the application, under a virtual X display, as the median of several runs.
-# Usage: bench/app/startup.sh [--backend NAME] [builddir] [runs]
-#        bench/app/startup.sh --side-by-side [--backend NAME] [builddir] [runs]
+# Usage: bench/app/startup.sh [--backend NAME] [--phases] [builddir] [runs]
+#        bench/app/startup.sh --side-by-side [--backend NAME] [--phases] [builddir] [runs]
 # --side-by-side runs the calculator and the empty Qt Quick Controls window (radix_floor_probe, as
 # it starts by default and with update requests answered at once) in turn, 16 runs each unless
 # told, and prints their medians side by side: whatever else loads the machine loads all three.
@@ -11,13 +11,18 @@
 # --backend draws every window with the scene graph's software renderer (software, the default,
 # as the calculator starts) or through a GPU API as QSG_RHI_BACKEND names it (opengl, vulkan);
 # the graphics API each window did draw with is printed beside the figures.
+# --phases also prints, for the Qt Quick windows, the median time from a key press to each stage of
+# the frame that shows it (see QuickFramePhases.h): the key handled, the scene graph synchronized, its
+# draw calls recorded, the frame on screen.
 set -euo pipefail
 side=0
 backend=software
+phases=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --side-by-side) side=1; shift ;;
     --backend) backend=${2:?--backend needs a name: software, opengl, vulkan}; shift 2 ;;
+    --phases) phases=1; shift ;;
     *) break ;;
   esac
 done
@@ -25,6 +30,7 @@ build=${1:-build/release}
 runs=${2:-$((side ? 16 : 9))}
 unset QT_QUICK_BACKEND
 if [ "$backend" = software ]; then unset QSG_RHI_BACKEND; else export QSG_RHI_BACKEND=$backend; fi
+((phases)) && export RADIX_PROBE_PHASES=1
 source "$(dirname "$0")/probe-display.sh"
 require_probe "$build" startup
 radix=$probe
@@ -36,7 +42,8 @@ if ((side)); then
 fi
 ensure_display
 
-# One run of a probe: start-up µs, resident kB, key-to-frame median and worst ms, graphics API.
+# One run of a probe: start-up µs, resident kB, key-to-frame median and worst ms, graphics API, and
+# the medians of the frame's stages in ms (handled, synced, recorded, shown; "-" where not told).
 one_run() {
   local start out frame
   start=$(date +%s%N)
@@ -44,11 +51,21 @@ one_run() {
   frame=$(awk '/^first_frame_realtime_ns/ {print $2}' <<<"$out")
   [ -n "$frame" ] || { echo "$1 did not draw a frame." >&2; exit 1; }
   echo "$(((frame - start) / 1000)) $(awk '/^rss_kb/ {print $2}' <<<"$out") $(awk '/^key_to_frame_ms/ {print $3, $5}' <<<"$out")" \
-    "$(awk '/^graphics_api/ {print $2}' <<<"$out")"
+    "$(awk '/^graphics_api/ {print $2}' <<<"$out")" \
+    "$(awk '/^frame_phases_ms/ {p = $3 " " $5 " " $7 " " $9} END {print (p == "" ? "- - - -" : p)}' <<<"$out")"
 }
 # The graphics APIs the runs drew with, each once ("opengl", or "opengl software" if one fell back).
 apis() { awk '{print $5}' <<<"$1" | sort -u | tr '\n' ' ' | sed 's/ $//'; }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+# The medians over a probe's runs of its frame stages: "handled synced recorded shown" in ms.
+stages() {
+  local column out=""
+  for column in 6 7 8 9; do
+    if awk -v c=$column '$c == "-" {found = 1} END {exit !found}' <<<"$1"; then out+="- "; continue; fi
+    out+="$(awk -v c=$column '{print $c}' <<<"$1" | median) "
+  done
+  echo "${out% }"
+}
 # The medians of one probe's runs: start ms, memory MB, key median ms, key worst ms.
 summary() {
   local start_us rss key worst
@@ -67,6 +84,7 @@ if ((!side)); then
   printf 'start to first frame: %s ms (median of %d runs)\n' "$start" "$runs"
   printf 'resident memory:      %s MB\n' "$rss"
   printf 'key press to frame:   %s ms median, %s ms worst\n' "$key" "$worst"
+  ((!phases)) || printf 'frame stages (ms):    %s (key handled, synchronized, recorded, on screen)\n' "$(stages "$results")"
   exit 0
 fi
 
@@ -95,3 +113,12 @@ printf '%-34s %10s %14s %14s %14s %8s\n' 'resident memory (MB)' "$r_rss" "$f_rss
 printf '%-34s %10s %14s %14s %14s %8s\n' 'key press to frame, median (ms)' "$r_key" "$f_key" "$p_key" "$w_key" '1'
 printf '%-34s %10s %14s %14s %14s %8s\n' 'key press to frame, worst (ms)' "$r_worst" "$f_worst" "$p_worst" "$w_worst" ''
 [ -n "$widgets" ] || echo "(the empty Widgets window is not built: cmake --build $build --target radix_widgets_floor_probe)"
+if ((phases)); then
+  printf '%-34s\n' 'frame stages after a key (ms)'
+  i=0
+  for name in 'key handled' 'synchronized' 'draw calls recorded' 'on screen'; do
+    i=$((i + 1))
+    printf '  %-32s %10s %14s %14s\n' "$name" "$(stages "${radix_runs%$'\n'}" | cut -d' ' -f$i)" \
+      "$(stages "${floor_runs%$'\n'}" | cut -d' ' -f$i)" "$(stages "${prompt_runs%$'\n'}" | cut -d' ' -f$i)"
+  done
+fi
