@@ -16,6 +16,10 @@ T.Button {
     padding: 4
 
     contentItem: Text {
+        // Sized as the button will size it from the start: at its own natural size first, a
+        // centred, elided text would be laid out once more.
+        width: control.availableWidth
+        height: control.availableHeight
         text: control.text
         font: control.font
         color: control.palette.buttonText
