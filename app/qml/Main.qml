@@ -83,7 +83,6 @@ ApplicationWindow {
 
     header: PivotHeader {
         id: header
-        width: window.width
         // Drawn once and reused until a tab or a number type button changes.
         layer.enabled: Theme.keepsStillParts(GraphicsInfo.api)
         Keys.onPressed: event => window.keyPressed(event)
