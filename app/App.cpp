@@ -11,13 +11,17 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QQmlComponent>
+#include <QQmlError>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <algorithm>
@@ -193,16 +197,13 @@ QString App::NavigationFailedMessage()
 
 QQuickWindow* App::Window() const
 {
-    const auto roots = _engine.rootObjects();
-    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+    return qobject_cast<QQuickWindow*>(_window.get());
 }
 
 bool App::OnLaunched()
 {
     if (_launched) {
-        for (QObject* root : _engine.rootObjects()) {
-            if (auto* window = qobject_cast<QQuickWindow*>(root)) window->requestActivate();
-        }
+        if (QQuickWindow* window = Window()) window->requestActivate();
         return true;
     }
     // A kept history and the variables are there when the window first shows; a change still
@@ -211,11 +212,26 @@ bool App::OnLaunched()
     settings.Start();
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
                      [&settings] { settings.Flush(); });
-    QObject::connect(
-        &_engine, &QQmlApplicationEngine::objectCreationFailed, &_engine,
-        [] { qCritical("%s", qPrintable(NavigationFailedMessage())); }, Qt::DirectConnection);
-    _engine.load(QUrl(QStringLiteral("qrc:/Radix/Main.qml")));
-    if (_engine.rootObjects().isEmpty()) return false;
+    // A plain engine, given what an application engine would add but a file selector: that looks
+    // for "+name" variants of every file the engine reads (the program has none), and the look-ups
+    // cost more at start than some of the pages' markup. Qt's own texts follow the user's language.
+    QObject::connect(&_engine, &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    QObject::connect(&_engine, &QQmlEngine::exit, QCoreApplication::instance(), &QCoreApplication::exit,
+                     Qt::QueuedConnection);
+    auto* qtTexts = new QTranslator(this);
+    if (qtTexts->load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral(".qm")))
+        QCoreApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
+    QQmlComponent main(&_engine, QUrl(QStringLiteral("qrc:/Radix/Main.qml")));
+    _window.reset(main.isReady() ? main.create() : nullptr);
+    if (!_window) {
+        for (const QQmlError& error : main.errors()) qWarning("%s", qPrintable(error.toString()));
+        qCritical("%s", qPrintable(NavigationFailedMessage()));
+        return false;
+    }
     _launched = true;
     if (QQuickWindow* window = Window()) {
         window->requestActivate();

@@ -2,8 +2,10 @@
 // The application object: sets the number culture from the user's locale, creates the QML engine
 // and shows the main window once. Nothing is kept between runs unless the user turns that on.
 #include <QObject>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QString>
+
+#include <memory>
 
 #include "core/NumberCulture.h"
 
@@ -57,7 +59,9 @@ private:
     // The application whose engine WatchLargeTexts hears from.
     static App* s_current;
 
-    QQmlApplicationEngine _engine;
+    QQmlEngine _engine;
+    // The main window once made; deleted before the engine.
+    std::unique_ptr<QObject> _window;
     bool _launched = false;
 };
 

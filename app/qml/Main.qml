@@ -97,10 +97,16 @@ ApplicationWindow {
         property bool wanted: SwipeView.isCurrentItem
                               || ((SwipeView.isNextItem || SwipeView.isPreviousItem)
                                   && SwipeView.view !== null && SwipeView.view.contentItem.dragging)
+        // Set once the window is laid out: the view wants its first page while it is still being
+        // made, at no size, and a page made then would be laid out again at every size it passed.
+        property bool ready: false
         active: false
         asynchronous: false
-        onWantedChanged: if (wanted) active = true
-        Component.onCompleted: if (wanted) active = true
+        onWantedChanged: if (wanted && ready) active = true
+        Component.onCompleted: {
+            ready = true
+            if (wanted) active = true
+        }
         // Shown by window.showPagesOnScreen, which the view's moves and the pages' geometry call.
         visible: false
         onXChanged: window.showPagesOnScreen()

@@ -15,6 +15,28 @@ ToolBar {
     // The help button asks for the keys, the settings or the about view ("keys", "settings", "about").
     signal helpRequested(string view, Item returnTo)
 
+    // A page's tab. Its text is short; its tooltip names the page in full.
+    component PivotTab: TabButton {
+        id: tab
+        required property int index
+        objectName: "PivotTab" + index
+        implicitHeight: Theme.touch
+        leftPadding: 2
+        rightPadding: 2
+        focusPolicy: Qt.TabFocus
+        // The focused tab above its neighbours, so that they do not cover its frame.
+        z: visualFocus ? 2 : checked ? 1 : 0
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: Accessible.name
+        onClicked: header.tabClicked(index)
+        // A number dragged over the tab opens its page, to be dropped there.
+        TabDragSwitch {
+            onActivated: header.tabClicked(tab.index)
+        }
+        LazyFocusFrame { control: tab; shown: tab.visualFocus }
+    }
+
     padding: 0
 
     GridLayout {
@@ -88,34 +110,11 @@ ToolBar {
                 property: "highlightResizeDuration"
                 value: 0
             }
-            Repeater {
-                model: [qsTr("Boxes"), qsTr("Bits"), qsTr("Text"), qsTr("Expr"), qsTr("Vars")]
-                TabButton {
-                    id: tab
-                    required property int index
-                    required property string modelData
-                    objectName: "PivotTab" + index
-                    text: modelData
-                    implicitHeight: Theme.touch
-                    leftPadding: 2
-                    rightPadding: 2
-                    focusPolicy: Qt.TabFocus
-                    // The focused tab above its neighbours, so that they do not cover its frame.
-                    z: visualFocus ? 2 : checked ? 1 : 0
-                    Accessible.name: [qsTr("Number boxes"), qsTr("Bit pads"), qsTr("Text converter"),
-                                      qsTr("Expression"), qsTr("Variables")][index]
-                    // The tab's text is short; its tooltip names the page in full.
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 600
-                    ToolTip.text: Accessible.name
-                    onClicked: header.tabClicked(index)
-                    // A number dragged over the tab opens its page, to be dropped there.
-                    TabDragSwitch {
-                        onActivated: header.tabClicked(index)
-                    }
-                    LazyFocusFrame { control: tab; shown: tab.visualFocus }
-                }
-            }
+            PivotTab { index: 0; text: qsTr("Boxes"); Accessible.name: qsTr("Number boxes") }
+            PivotTab { index: 1; text: qsTr("Bits"); Accessible.name: qsTr("Bit pads") }
+            PivotTab { index: 2; text: qsTr("Text"); Accessible.name: qsTr("Text converter") }
+            PivotTab { index: 3; text: qsTr("Expr"); Accessible.name: qsTr("Expression") }
+            PivotTab { index: 4; text: qsTr("Vars"); Accessible.name: qsTr("Variables") }
         }
     }
 }

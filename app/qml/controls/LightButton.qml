@@ -16,6 +16,10 @@ T.Button {
     padding: 4
 
     contentItem: Text {
+        // Sized as the button will size it from the start: at its own natural size first, a
+        // centred, elided text would be laid out once more.
+        width: control.availableWidth
+        height: control.availableHeight
         text: control.text
         font: control.font
         color: control.palette.buttonText
@@ -41,8 +45,12 @@ T.Button {
         border.color: Qt.darker(control.palette.window, 1.45)
     }
 
-    LazyFocusFrame {
-        control: control
-        shown: control.visualFocus
+    // The focus frame, made the first time the button has the keyboard focus (null until then). A
+    // handler here rather than a LazyFocusFrame: the page has a hundred of these buttons.
+    property Item focusFrame: null
+    onVisualFocusChanged: {
+        if (!visualFocus || focusFrame) return
+        focusFrame = Qt.createComponent("FocusFrame.qml").createObject(control)
+        focusFrame.visible = Qt.binding(() => control.visualFocus)
     }
 }

@@ -184,8 +184,8 @@ NumberBoxBase {
             wrapMode: TextEdit.Wrap
             horizontalAlignment: TextEdit.AlignRight
             verticalAlignment: TextEdit.AlignVCenter
-            font.family: Theme.monoFamily
-            font.pixelSize: box.numberFontSize
+            // One font, set whole: each change of it lays the number out again.
+            font: Qt.font({ family: Theme.monoFamily, pixelSize: box.numberFontSize })
             color: box.hasMessage ? Theme.message : Theme.palette.text
             selectionColor: Theme.palette.highlight
             selectedTextColor: Theme.palette.highlightedText
