@@ -163,7 +163,8 @@ answers() {
 }
 
 # The known state, reached at 440x760 (the soak's window) through the window's own controls: the
-# text page's two sides cleared, the expression emptied, every history entry and variable deleted.
+# text page's two sides cleared, the expression emptied, every history entry and variable deleted
+# (and, in settled_kb, the clipboard taken by another client).
 reset_window() {
   local shots=$1 y
   xdotool windowfocus --sync "$wid" >/dev/null 2>&1
@@ -222,6 +223,10 @@ heap_kb() {
 settled_kb() {
   local least="" kb
   reset_window "$1"
+  # The clipboard and the selection taken by another client: a window that owns them holds what
+  # was copied (the text page's "Copy all" of a 10 MB text holds 20 MB) until then.
+  printf 'soak' | xclip -selection clipboard -i >/dev/null 2>&1
+  printf 'soak' | xclip -selection primary -i >/dev/null 2>&1
   for _ in 1 2 3 4 5 6; do
     sleep 2.5
     kb=$(rss_kb)
