@@ -12,9 +12,11 @@ Item {
     id: shortcuts
 
     required property SwipeView pivot
+    // Turns the pages to an index: the window's choosePage, which first stops a swipe going on.
+    property var choosePage: index => pivot.currentIndex = index
 
     function pageStep(step) {
-        pivot.currentIndex = Math.max(0, Math.min(pivot.count - 1, pivot.currentIndex + step))
+        choosePage(Math.max(0, Math.min(pivot.count - 1, pivot.currentIndex + step)))
     }
 
     // Acts on a key press as the shortcut it matches would, if that one is on; whether one matched.

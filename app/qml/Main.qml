@@ -81,13 +81,22 @@ ApplicationWindow {
         }
     }
 
+    // A page chosen by a tab or a key. A swipe that still carries the view on (no press held) is
+    // stopped first: the view then turns to the chosen page from where it is, where it went on to
+    // the page the swipe was heading for and came back only once it had come to rest there.
+    function choosePage(index) {
+        const view = pivot.contentItem
+        if (view.moving && !view.dragging) view.cancelFlick()
+        pivot.currentIndex = index
+    }
+
     header: PivotHeader {
         id: header
         // Drawn once and reused until a tab or a number type button changes.
         layer.enabled: Theme.keepsStillParts(GraphicsInfo.api)
         Keys.onPressed: event => window.keyPressed(event)
         currentIndex: pivot.currentIndex
-        onTabClicked: index => pivot.currentIndex = index
+        onTabClicked: index => window.choosePage(index)
         onHelpRequested: (view, returnTo) => helpViews.open(view, returnTo)
     }
 
@@ -159,6 +168,7 @@ ApplicationWindow {
     KeyboardShortcuts {
         id: shortcuts
         pivot: pivot
+        choosePage: window.choosePage
     }
     CopyAsShortcuts {
         currentPage: pivot.currentIndex

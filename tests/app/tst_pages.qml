@@ -75,4 +75,41 @@ AppTestCase {
         click(control("PivotTab0"))
         verifyShown(0, "after a tab")
     }
+
+    // A tab or a page key while a swipe still carries the view on: the view turns to the chosen page
+    // from where it is, not after it has come to rest on the page the swipe was heading for (a press
+    // on the page meanwhile reached that other page's controls).
+    function test_page_chosen_while_a_swipe_carries_on_data() {
+        return [{ tag: "tab", byKey: false }, { tag: "Ctrl+PgUp", byKey: true }]
+    }
+
+    function test_page_chosen_while_a_swipe_carries_on(data) {
+        showPage(1)
+        const surface = window.contentItem
+        const y = surface.mapFromItem(window.pivot, 0, window.pivot.height - 8).y
+        // A quick swipe to the left, released while moving: the view goes on towards page 2.
+        mousePress(surface, 360, y)
+        for (let i = 1; i <= 6; ++i) {
+            mouseMove(surface, 360 - i * 40, y)
+            wait(16)
+        }
+        mouseRelease(surface, 120, y)
+        verify(view().moving && !view().dragging, "the swipe carries the view on")
+        let furthest = view().contentX
+        const from = furthest
+        const follow = () => { furthest = Math.max(furthest, view().contentX) }
+        view().contentXChanged.connect(follow)
+        const expected = data.byKey ? window.pivot.currentIndex - 1 : 0
+        try {
+            if (data.byKey)
+                keyClick(Qt.Key_PageUp, Qt.ControlModifier)
+            else
+                click(control("PivotTab0"))
+            compare(window.pivot.currentIndex, expected)
+            verifyShown(expected, "after the choice")
+        } finally {
+            view().contentXChanged.disconnect(follow)
+        }
+        verify(furthest <= from + 0.5, "the view went on to " + furthest + " from " + from + " before turning back")
+    }
 }
