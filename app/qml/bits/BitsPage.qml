@@ -133,10 +133,7 @@ Item {
             id: panels
             objectName: "PanelScroller"
             readonly property real barRoom: barRoomKept.width
-            readonly property ScrollBarRoom barRoomKept: ScrollBarRoom {
-                needed: panels.contentHeight > panels.height + 0.5
-                barWidth: panels.ScrollBar.vertical.width
-            }
+            readonly property ScrollBarRoom barRoomKept: ScrollBarRoom { view: panels }
             Layout.fillWidth: true
             Layout.preferredHeight: panelColumn.implicitHeight
             Layout.maximumHeight: Math.max(0, column.height - numberFrame.height - 2 * column.spacing
@@ -186,10 +183,7 @@ Item {
             Layout.fillHeight: true
             // While the pads scroll, their scroll bar stands beside them, not over the bit labels.
             readonly property real barRoom: barRoomKept.width
-            readonly property ScrollBarRoom barRoomKept: ScrollBarRoom {
-                needed: scroller.contentHeight > scroller.height + 0.5
-                barWidth: scroller.ScrollBar.vertical.width
-            }
+            readonly property ScrollBarRoom barRoomKept: ScrollBarRoom { view: scroller }
             contentWidth: availableWidth - barRoom
             contentHeight: pads.implicitHeight
             clip: true

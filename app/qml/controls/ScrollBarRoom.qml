@@ -5,14 +5,17 @@
 // up, leaving a layout with items it had already let go. The room is settled once that pass is
 // over, and content that would turn the bar on and off for ever keeps the room.
 import QtQml
+import QtQuick
+import QtQuick.Controls
 
 QtObject {
     id: room
 
+    // The scrolling view whose vertical bar this is.
+    required property Item view
     // The content is taller than the view.
-    property bool needed: false
-    // The bar's width.
-    property real barWidth: 0
+    readonly property bool needed: view.contentHeight > view.height + 0.5
+    readonly property real barWidth: view.ScrollBar.vertical ? view.ScrollBar.vertical.width : 0
     // The room kept beside the content: the bar's width, or none.
     readonly property real width: shown ? barWidth : 0
 

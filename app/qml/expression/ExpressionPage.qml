@@ -58,10 +58,7 @@ Item {
         id: scroll
         // While the page scrolls, its scroll bar stands beside the page, not over its controls.
         readonly property real barRoom: barRoomKept.width
-        readonly property ScrollBarRoom barRoomKept: ScrollBarRoom {
-            needed: scroll.contentHeight > scroll.height + 0.5
-            barWidth: scroll.ScrollBar.vertical.width
-        }
+        readonly property ScrollBarRoom barRoomKept: ScrollBarRoom { view: scroll }
         anchors.fill: parent
         contentWidth: availableWidth - barRoom
         contentHeight: column.implicitHeight + 2 * Theme.margin

@@ -64,10 +64,7 @@ Item {
             Layout.preferredWidth: page.wide ? page.width * 0.55 : page.width
             // While the boxes scroll, their scroll bar stands beside them, not over their digits.
             readonly property real barRoom: barRoomKept.width
-            readonly property ScrollBarRoom barRoomKept: ScrollBarRoom {
-                needed: boxesView.contentHeight > boxesView.height + 0.5
-                barWidth: boxesView.ScrollBar.vertical.width
-            }
+            readonly property ScrollBarRoom barRoomKept: ScrollBarRoom { view: boxesView }
             contentWidth: availableWidth - barRoom
             contentHeight: listBoxMain.implicitHeight
             clip: true
