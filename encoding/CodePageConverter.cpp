@@ -91,14 +91,24 @@ CodePageConverter::CodePageConverter(const Encoding& e)
     if (_framing == ShiftFraming::Hz && !_gbk.isValid()) _cnv.adoptInstead(nullptr);
 }
 
-CodePageConverter* CodePageConverter::For(const Encoding& e) {
+std::vector<std::pair<int, std::unique_ptr<CodePageConverter>>>& CodePageConverter::Open() {
     // Keyed by code page: each code page has one converter name. A handful of entries at most.
     thread_local std::vector<std::pair<int, std::unique_ptr<CodePageConverter>>> s_open;
-    for (auto& [codePage, converter] : s_open) {
+    return s_open;
+}
+
+CodePageConverter* CodePageConverter::For(const Encoding& e) {
+    for (auto& [codePage, converter] : Open()) {
         if (codePage == e.CodePage) return converter->IsOpen() ? converter.get() : nullptr;
     }
-    auto& [codePage, converter] = s_open.emplace_back(e.CodePage, std::make_unique<CodePageConverter>(e));
+    auto& [codePage, converter] = Open().emplace_back(e.CodePage, std::make_unique<CodePageConverter>(e));
     return converter->IsOpen() ? converter.get() : nullptr;
+}
+
+void CodePageConverter::TrimBuffers(std::size_t kept) {
+    for (auto& [codePage, converter] : Open()) {
+        if (converter->_gbkBytes.capacity() > kept) std::vector<char>().swap(converter->_gbkBytes);
+    }
 }
 
 bool CodePageConverter::CanOpen(const Encoding& e) { return CodePageConverter(e).IsOpen(); }

@@ -12,9 +12,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <unicode/localpointer.h>
@@ -34,6 +36,9 @@ public:
     // life; nullptr when ICU cannot open it.
     static CodePageConverter* For(const Encoding& e);
 
+    // Gives back the working buffers of the calling thread's converters that grew past `kept` bytes.
+    static void TrimBuffers(std::size_t kept);
+
     // Whether ICU has a converter under the name of `e` on this machine.
     static bool CanOpen(const Encoding& e);
 
@@ -51,6 +56,9 @@ public:
     std::size_t Decode(std::span<const std::uint8_t> bytes, std::u16string& out, std::size_t* replaced = nullptr);
 
 private:
+    // The calling thread's open converters, by code page.
+    static std::vector<std::pair<int, std::unique_ptr<CodePageConverter>>>& Open();
+
     // Runs ICU's converter `cnv` over the whole text, from its initial state and flushed.
     std::size_t EncodeWhole(UConverter* cnv, std::u16string_view text, std::vector<char>& out);
     // The same for decoding, with the only converter.

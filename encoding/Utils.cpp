@@ -429,6 +429,7 @@ void Utils::TrimBuffers() {
     if (EncodeBuffer().capacity() > kKept) std::vector<char>().swap(EncodeBuffer());
     if (ParseBuffer().capacity() > kKept) std::vector<std::uint8_t>().swap(ParseBuffer());
     if (DecodeBuffer().capacity() * sizeof(char16_t) > kKept) std::u16string().swap(DecodeBuffer());
+    CodePageConverter::TrimBuffers(kKept);
 }
 
 std::u16string Utils::StringEncoding(const Encoding& e, std::u16string_view s, std::size_t* replaced) {

@@ -120,7 +120,8 @@ TEST(EncodingAllocationTest, TypingOnEitherSideAllocatesOnlyTheRecomputedSide) {
 }
 
 // A text under a million characters grows the byte buffer past a megabyte (three bytes a
-// character at most in UTF-8); once the text is gone, so is that memory.
+// character at most in UTF-8; HZ maps the text to GBK first, two bytes a character, in a buffer
+// of its own); once the text is gone, so is that memory.
 TEST(EncodingAllocationTest, ALongTextsBuffersAreGivenBackOnceItIsGone) {
     // Blocks from the heap and blocks mapped on their own, as glibc serves large ones.
     const auto inUse = [] {
@@ -129,19 +130,22 @@ TEST(EncodingAllocationTest, ALongTextsBuffersAreGivenBackOnceItIsGone) {
     };
     if (inUse() == 0) GTEST_SKIP() << "the allocator reports no figures (a sanitizer's own)";
     EncodingConViewer& vm = EncodingConViewer::Instance();
-    ASSERT_GE(IndexOf(65001), 0);
-    vm.SelectEncoding(IndexOf(65001));
-    vm.SetStrText(QString());
-    vm.SetStrText(QStringLiteral("warm"));
-    vm.SetStrText(QString());
-    const long long before = inUse();
-    for (const qsizetype length : {400'000, 900'000}) {
-        SCOPED_TRACE(length);
-        vm.SetStrText(QString(length, QLatin1Char('A')));
-        ASSERT_EQ(vm.StrBytes().size(), 3 * length - 1);
+    for (const int codePage : {65001, 52936}) {
+        SCOPED_TRACE(codePage);
+        ASSERT_GE(IndexOf(codePage), 0);
+        vm.SelectEncoding(IndexOf(codePage));
         vm.SetStrText(QString());
-        ASSERT_TRUE(vm.StrBytes().isEmpty());
-        EXPECT_LT(inUse() - before, 1'000'000);
+        vm.SetStrText(QStringLiteral("warm"));
+        vm.SetStrText(QString());
+        const long long before = inUse();
+        for (const qsizetype length : {400'000, 900'000}) {
+            SCOPED_TRACE(length);
+            vm.SetStrText(QString(length, QLatin1Char('A')));
+            ASSERT_EQ(vm.StrBytes().size(), 3 * length - 1);
+            vm.SetStrText(QString());
+            ASSERT_TRUE(vm.StrBytes().isEmpty());
+            EXPECT_LT(inUse() - before, 1'000'000);
+        }
     }
 }
 
