@@ -1,11 +1,13 @@
 // Where the frame after a key press goes in a Qt Quick window, for the start-up probes when
 // RADIX_PROBE_PHASES is set: the median time from the press to each stage of that frame, printed as
-//   frame_phases_ms handled H synced S recorded R shown F
+//   frame_phases_ms handled H synced S recorded R shown F swapped W
 // handled: the key was handled and the frame begins (after animating); synced: the items' changes
 // reached the scene graph (after synchronizing); recorded: the scene graph's draw calls were
 // recorded (after rendering; the software scene graph has painted the window by then); shown: the
-// frame was on screen (frame swapped). Under a GPU API what lies between recorded and shown is the
-// API at work: its draw calls carried out, the pixels shaded and the frame handed to the window.
+// frame was on screen (frame swapped, as the gui thread learns of it); swapped: the same, on the
+// thread that swapped it. Under a GPU API what lies between recorded and swapped is the API at
+// work: its draw calls carried out, the pixels shaded and the frame handed to the window; what lies
+// between swapped and shown is the gui thread still busy when the frame was up.
 #pragma once
 
 #include "StartupReport.h"
@@ -25,7 +27,7 @@ namespace Probe {
 inline FrameObserver QuickFramePhases(QQuickWindow* window)
 {
     if (qEnvironmentVariableIsEmpty("RADIX_PROBE_PHASES")) return {};
-    enum Stage { Handled, Synced, Recorded, Stages };
+    enum Stage { Handled, Synced, Recorded, Swapped, Stages };
     struct State {
         std::chrono::steady_clock::time_point pressed;
         // Stamped on the render thread (a threaded render loop) while the gui thread waits.
@@ -47,6 +49,8 @@ inline FrameObserver QuickFramePhases(QQuickWindow* window)
         window, &QQuickWindow::afterSynchronizing, window, [stamp] { stamp(Synced); }, Qt::DirectConnection);
     QObject::connect(
         window, &QQuickWindow::afterRendering, window, [stamp] { stamp(Recorded); }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [stamp] { stamp(Swapped); }, Qt::DirectConnection);
 
     FrameObserver observer;
     observer.pressed = [state] {
@@ -72,9 +76,10 @@ inline FrameObserver QuickFramePhases(QQuickWindow* window)
             std::sort(values.begin(), values.end());
             return values[values.size() / 2];
         };
-        std::printf("frame_phases_ms handled %.2f synced %.2f recorded %.2f shown %.2f\n",
+        std::printf("frame_phases_ms handled %.2f synced %.2f recorded %.2f shown %.2f swapped %.2f\n",
                     median(state->phases[Handled]), median(state->phases[Synced]),
-                    median(state->phases[Recorded]), median(state->phases[Stages]));
+                    median(state->phases[Recorded]), median(state->phases[Stages]),
+                    median(state->phases[Swapped]));
     };
     return observer;
 }
