@@ -76,8 +76,10 @@ AppTestCase {
             if (isButton(child) && child.width > 0) {
                 verify(insideWindow(child), path + "/" + (child.objectName || child.text) + " is inside the window")
                 verify(child.width >= 24 && child.height >= 28, (child.objectName || child.text) + " is large enough to hit")
-                if (child.contentItem && child.contentItem.implicitWidth !== undefined && child.text.length > 0)
-                    verify(child.contentItem.implicitWidth <= child.availableWidth + 1,
+                // (The light buttons' label is not their content item.)
+                const label = child.label !== undefined ? child.label : child.contentItem
+                if (label && label.implicitWidth !== undefined && child.text.length > 0)
+                    verify(label.implicitWidth <= child.availableWidth + 1,
                            "the text of " + (child.objectName || child.text) + " fits")
                 ++checked
             }
@@ -229,7 +231,7 @@ AppTestCase {
                 const checks = [
                     ["idle box", contrastIn(image, idle, Qt.point(idle.width / 2, 3), control("NumberBlock", idle))],
                     ["selected box", contrastIn(image, selected, Qt.point(selected.width / 2, 3), control("NumberBlock", selected))],
-                    ["key", contrastIn(image, key, Qt.point(4, key.height / 2), key.contentItem)],
+                    ["key", contrastIn(image, key, Qt.point(4, key.height / 2), key.label)],
                 ]
                 for (const [what, c] of checks) {
                     verify(isDark ? c.background < 0.1 : c.background > 0.5,
