@@ -27,9 +27,9 @@ GridLayout {
         Layout.maximumHeight: 96
         padding: 2
         Accessible.name: spoken
-        ToolTip.visible: hovered
-        ToolTip.delay: 600
-        ToolTip.text: key.length > 0 ? qsTr("%1 (key %2)").arg(spoken).arg(key) : spoken
+        // The tooltip's text, read once the pointer is over the key.
+        function toolTipText() { return key.length > 0 ? qsTr("%1 (key %2)").arg(spoken).arg(key) : spoken }
+        onHoveredChanged: HoverTips.follow(this, hovered, toolTipText)
     }
 
     component Digit: KeyButton {
@@ -59,9 +59,11 @@ GridLayout {
         // Operator symbols large, operator words (mod, or, shl, ...) all in one smaller size.
         font.pixelSize: text.length > 1 ? Theme.fontSize - 2 : Theme.fontSize + 2
         Accessible.description: effect
-        ToolTip.text: effect.length === 0 ? spoken
-                      : key.length > 0 ? qsTr("%1: %2 (key %3)").arg(spoken).arg(effect).arg(key)
-                      : qsTr("%1: %2").arg(spoken).arg(effect)
+        function toolTipText() {
+            return effect.length === 0 ? spoken
+                   : key.length > 0 ? qsTr("%1: %2 (key %3)").arg(spoken).arg(effect).arg(key)
+                   : qsTr("%1: %2").arg(spoken).arg(effect)
+        }
         // Under the pointer or the keyboard focus, the key shows which boxes it will use (also
         // where the platform draws no hover effects).
         hoverEnabled: true
