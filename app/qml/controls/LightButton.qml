@@ -16,9 +16,19 @@ T.Button {
     // is wider than its button at any window size.
     readonly property alias label: label
 
+    // At least the face's least size, 40 by 24.
     implicitWidth: Math.max(40 + leftInset + rightInset, label.implicitWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(24 + topInset + bottomInset, label.implicitHeight + topPadding + bottomPadding)
     padding: 4
+
+    // The focus frame, made the first time the button has the keyboard focus (null until then). A
+    // handler here rather than a LazyFocusFrame: the page has a hundred of these buttons.
+    property Item focusFrame: null
+    onVisualFocusChanged: {
+        if (!visualFocus || focusFrame) return
+        focusFrame = Qt.createComponent("FocusFrame.qml").createObject(control)
+        focusFrame.visible = Qt.binding(() => control.visualFocus)
+    }
 
     // The face, drawn under the label. (Made with the button rather than as its deferred
     // background, which the control would make in a construction of its own.)
@@ -46,14 +56,5 @@ T.Button {
         text: control.text
         font: control.font
         color: control.palette.buttonText
-    }
-
-    // The focus frame, made the first time the button has the keyboard focus (null until then). A
-    // handler here rather than a LazyFocusFrame: the page has a hundred of these buttons.
-    property Item focusFrame: null
-    onVisualFocusChanged: {
-        if (!visualFocus || focusFrame) return
-        focusFrame = Qt.createComponent("FocusFrame.qml").createObject(control)
-        focusFrame.visible = Qt.binding(() => control.visualFocus)
     }
 }
