@@ -26,9 +26,8 @@ ToolBar {
         focusPolicy: Qt.TabFocus
         // The focused tab above its neighbours, so that they do not cover its frame.
         z: visualFocus ? 2 : checked ? 1 : 0
-        ToolTip.visible: hovered
-        ToolTip.delay: 600
-        ToolTip.text: Accessible.name
+        function toolTipText() { return Accessible.name }
+        onHoveredChanged: HoverTips.follow(this, hovered, toolTipText)
         onClicked: header.tabClicked(index)
         // A number dragged over the tab opens its page, to be dropped there.
         TabDragSwitch {
@@ -69,9 +68,8 @@ ToolBar {
                 focusPolicy: Qt.TabFocus
                 Accessible.name: NumberTypeViewer.Signed === "INT" ? qsTr("Signed, switch to unsigned")
                                                                     : qsTr("Unsigned, switch to signed")
-                ToolTip.visible: hovered
-                ToolTip.delay: 600
-                ToolTip.text: qsTr("Signed or unsigned (F5)")
+                function toolTipText() { return qsTr("Signed or unsigned (F5)") }
+                onHoveredChanged: HoverTips.follow(this, hovered, toolTipText)
                 onClicked: MainPage.ButtonNumberSigned_Click()
                 LazyFocusFrame { control: signedButton; shown: signedButton.visualFocus }
             }
@@ -84,9 +82,8 @@ ToolBar {
                 font.family: Theme.monoFamily
                 focusPolicy: Qt.TabFocus
                 Accessible.name: qsTr("Width %1 bits, switch width").arg(NumberTypeViewer.Size)
-                ToolTip.visible: hovered
-                ToolTip.delay: 600
-                ToolTip.text: qsTr("Width in bits (F6)")
+                function toolTipText() { return qsTr("Width in bits (F6)") }
+                onHoveredChanged: HoverTips.follow(this, hovered, toolTipText)
                 onClicked: MainPage.ButtonNumberSize_Click()
                 LazyFocusFrame { control: sizeButton; shown: sizeButton.visualFocus }
             }

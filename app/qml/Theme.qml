@@ -9,6 +9,7 @@ QtObject {
     // itself matches the controls (the platform's palette until then).
     property var palette: SystemPalette { colorGroup: SystemPalette.Active }
     readonly property bool dark: palette.window.hslLightness < 0.5
+    readonly property bool darkButtons: palette.button.hslLightness < 0.5
 
     // A finger is about 9 mm wide; 40 device-independent pixels stay above that at 96 dpi.
     readonly property int touch: 40

@@ -139,10 +139,10 @@ AppTestCase {
     function digitContrast(image, button) {
         const o = button.mapToItem(window.contentItem, 0, 0)
         const bg = luminance(image.pixel(Math.round(o.x + 4), Math.round(o.y + button.height / 2)))
-        const t = button.contentItem.mapToItem(window.contentItem, 0, 0)
+        const t = button.label.mapToItem(window.contentItem, 0, 0)
         let best = 1
-        for (let y = Math.ceil(t.y); y < t.y + button.contentItem.height - 1; ++y) {
-            for (let x = Math.ceil(t.x); x < t.x + button.contentItem.width - 1; ++x) {
+        for (let y = Math.ceil(t.y); y < t.y + button.label.height - 1; ++y) {
+            for (let x = Math.ceil(t.x); x < t.x + button.label.width - 1; ++x) {
                 const l = luminance(image.pixel(x, y))
                 best = Math.max(best, (Math.max(l, bg) + 0.05) / (Math.min(l, bg) + 0.05))
             }

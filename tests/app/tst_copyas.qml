@@ -274,7 +274,7 @@ AppTestCase {
         showPage(0)
         const key = keypadButton("Swap")
         compare(key.Accessible.name, "Reverse the byte order")
-        verify(key.ToolTip.text.indexOf("Ctrl+Shift+B") >= 0)
+        verify(key.toolTipText().indexOf("Ctrl+Shift+B") >= 0)
         click(key)
         compare(text(2), "12AB")
         keyClick(Qt.Key_B, Qt.ControlModifier | Qt.ShiftModifier)

@@ -119,7 +119,7 @@ AppTestCase {
         const seven = keypadButton("7")
         const nine = keypadButton("9")
         verify(seven.enabled && !nine.enabled)
-        verify(!Qt.colorEqual(seven.contentItem.color, nine.contentItem.color))
+        verify(!Qt.colorEqual(seven.label.color, nine.label.color))
     }
 
     function test_a_message_in_a_box_says_why() {

@@ -207,14 +207,18 @@ Item {
 
         function test_drop_cue_and_refused_drags() {
             const target = boxItem(1)
-            const cue = findChild(target, "BoxDropCue")
-            verify(!cue.visible)
+            // (The cue is made when a drag first comes over the box.)
+            let cue = findChild(target, "BoxDropCue")
+            verify(cue === null || !cue.visible)
             mousePress(boxItem(3), 3, 3)
             const c = boxItem(3).mapFromItem(target, target.width / 2, target.height / 2)
             for (let i = 1; i <= 10; ++i)
                 mouseMove(boxItem(3), 3 + (c.x - 3) * i / 10, 3 + (c.y - 3) * i / 10)
             // Drag moves reach the targets through the event loop.
-            tryVerify(() => cue.visible, 1000, "a box over a box shows the cue")
+            tryVerify(() => {
+                cue = findChild(target, "BoxDropCue")
+                return cue !== null && cue.visible
+            }, 1000, "a box over a box shows the cue")
             // Drawn over the box: its frame takes the cue's colour.
             const image = grabImage(window.contentItem)
             const at = target.mapToItem(window.contentItem, 1, target.height / 2)

@@ -41,8 +41,8 @@ AppTestCase {
     }
 
     // Nor with what the boxes page does not show until it is used: the carry flags (before an
-    // operator key), a box's tooltip and refusal flash, the label of a drag, the menus of a box,
-    // and the focus frames (before the keyboard moves the focus).
+    // operator key), a box's tooltip and refusal flash, the label of a drag and the cues of a drop,
+    // the menus of a box, and the focus frames (before the keyboard moves the focus).
     function test_0_unseen_parts_of_the_boxes_page_not_made_at_start() {
         for (let i = 0; i < 4; ++i) {
             const box = boxControl(i)
@@ -50,6 +50,8 @@ AppTestCase {
             compare(findChild(control("CarryFlags", box), "FlagCarry"), null, "the carry flags" + which)
             compare(findChild(box, "BoxStatusTip"), null, "the tooltip" + which)
             compare(findChild(box, "BoxRefusalCue"), null, "the refusal flash" + which)
+            compare(findChild(box, "BoxDropCue"), null, "the drop cue" + which)
+            compare(findChild(box, "DropCue"), null, "the drop area's own cue" + which)
             compare(control("BoxDrag", box).ghostItem, null, "the drag label" + which)
             compare(box.menu, null, "the context menu" + which)
             compare(box.copyAsMenu, null, "the Copy as menu" + which)

@@ -76,8 +76,10 @@ AppTestCase {
             if (isButton(child) && child.width > 0) {
                 verify(insideWindow(child), path + "/" + (child.objectName || child.text) + " is inside the window")
                 verify(child.width >= 24 && child.height >= 28, (child.objectName || child.text) + " is large enough to hit")
-                if (child.contentItem && child.contentItem.implicitWidth !== undefined && child.text.length > 0)
-                    verify(child.contentItem.implicitWidth <= child.availableWidth + 1,
+                // (The light buttons' label is not their content item.)
+                const label = child.label !== undefined ? child.label : child.contentItem
+                if (label && label.implicitWidth !== undefined && child.text.length > 0)
+                    verify(label.implicitWidth <= child.availableWidth + 1,
                            "the text of " + (child.objectName || child.text) + " fits")
                 ++checked
             }
@@ -229,7 +231,7 @@ AppTestCase {
                 const checks = [
                     ["idle box", contrastIn(image, idle, Qt.point(idle.width / 2, 3), control("NumberBlock", idle))],
                     ["selected box", contrastIn(image, selected, Qt.point(selected.width / 2, 3), control("NumberBlock", selected))],
-                    ["key", contrastIn(image, key, Qt.point(4, key.height / 2), key.contentItem)],
+                    ["key", contrastIn(image, key, Qt.point(4, key.height / 2), key.label)],
                 ]
                 for (const [what, c] of checks) {
                     verify(isDark ? c.background < 0.1 : c.background > 0.5,
@@ -245,12 +247,77 @@ AppTestCase {
     function test_accessible_names_and_tooltips() {
         compare(keypadButton("Shl").Accessible.name, "Shift left")
         // An operator's tooltip names both boxes it uses.
-        compare(keypadButton("Add").ToolTip.text, "Add: nb3 = nb3 + nb4 (key +)")
-        compare(keypadButton("Shl").ToolTip.text, "Shift left: nb3 = nb3 shl nb4")
+        compare(keypadButton("Add").toolTipText(), "Add: nb3 = nb3 + nb4 (key +)")
+        compare(keypadButton("Shl").toolTipText(), "Shift left: nb3 = nb3 shl nb4")
         compare(control("TBHex", boxControl(2)).Accessible.name, "Hexadecimal")
-        compare(control("TBHex", boxControl(2)).ToolTip.text, "Hexadecimal (F9)")
+        compare(control("TBHex", boxControl(2)).toolTipText(), "Hexadecimal (F9)")
         compare(keypadButton("7").Accessible.name, "Digit 7")
-        compare(control("ButtonBksp", boxControl(2)).ToolTip.text, "Delete the last digit (Backspace)")
-        compare(control("PivotTab3").ToolTip.text, "Expression")
+        compare(control("ButtonBksp", boxControl(2)).toolTipText(), "Delete the last digit (Backspace)")
+        compare(control("PivotTab3").toolTipText(), "Expression")
+    }
+
+    function test_tooltip_shows_on_hover_after_its_delay_data() {
+        return [
+            { tag: "digit key", find: () => keypadButton("7"), text: "Digit 7 (key 7)" },
+            { tag: "operator key", find: () => keypadButton("Shl"), text: "Shift left: nb3 = nb3 shl nb4" },
+            { tag: "byte swap key", find: () => keypadButton("Swap"), text: "Reverse the byte order (key Ctrl+Shift+B)" },
+            { tag: "radix toggle", find: () => control("TBOct", boxControl(2)), text: "Octal (F11)" },
+            { tag: "box button", find: () => control("ButtonMax", boxControl(2)), text: "Maximum (;)" },
+            { tag: "page tab", find: () => control("PivotTab1"), text: "Bit pads" },
+            { tag: "type button", find: () => control("ButtonNumberSize"), text: "Width in bits (F6)" },
+            { tag: "help button", find: () => control("ButtonHelp"), text: "Keys (Ctrl+/), settings and about" },
+        ]
+    }
+
+    // The window's one shared tooltip shows over the control under the pointer once the pointer has
+    // rested there for the delay, with the control's text, and goes when the pointer leaves. (The
+    // controls follow the platform's hover effects, which the offscreen platform turns off.)
+    function test_tooltip_shows_on_hover_after_its_delay(data) {
+        const item = data.find()
+        item.hoverEnabled = true
+        settle(item)
+        const tip = item.ToolTip.toolTip
+        mouseMove(window.pivot, 2, 2)
+        tryVerify(() => !tip.visible)
+        mouseMove(item, item.width / 2, item.height / 2)
+        tryVerify(() => item.hovered)
+        wait(250)
+        verify(!tip.visible, "not shown before its delay")
+        tryVerify(() => tip.visible, 3000, "shown after its delay")
+        compare(tip.parent, item)
+        compare(tip.delay, 600)
+        compare(tip.text, data.text)
+        mouseMove(window.pivot, 2, 2)
+        tryVerify(() => !tip.visible, 3000, "gone when the pointer leaves")
+        item.hoverEnabled = undefined
+    }
+
+    // A pointer that leaves before the delay is up shows no tooltip.
+    function test_tooltip_not_shown_after_a_short_hover() {
+        const key = keypadButton("9")
+        key.hoverEnabled = true
+        settle(key)
+        const tip = key.ToolTip.toolTip
+        mouseMove(key, key.width / 2, key.height / 2)
+        tryVerify(() => key.hovered)
+        mouseMove(window.pivot, 2, 2)
+        tryVerify(() => !key.hovered)
+        wait(900)
+        verify(!tip.visible || tip.parent !== key)
+        key.hoverEnabled = undefined
+    }
+
+    // A shown tooltip follows its text: an operator's boxes change with the selected box.
+    function test_tooltip_text_follows_the_selected_box() {
+        const key = keypadButton("Add")
+        settle(key)
+        const tip = key.ToolTip.toolTip
+        mouseMove(key, key.width / 2, key.height / 2)
+        tryVerify(() => tip.visible && tip.parent === key, 3000)
+        compare(tip.text, "Add: nb3 = nb3 + nb4 (key +)")
+        keyClick(Qt.Key_F1)
+        compare(tip.text, "Add: nb1 = nb1 + nb2 (key +)")
+        mouseMove(window.pivot, 2, 2)
+        tryVerify(() => !tip.visible, 3000)
     }
 }

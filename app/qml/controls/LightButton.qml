@@ -5,45 +5,21 @@
 // keyboard focus is the focus frame, made the first time the button has it.
 import QtQuick
 import QtQuick.Templates as T
+import Radix
 
 T.Button {
     id: control
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding)
+    // The label. Not the control's content item: the control would size that to the room inside
+    // its padding, and a vertically centred text is laid out again at every height it is given
+    // (three times before the first frame). At its own size, centred, it is laid out once; no label
+    // is wider than its button at any window size.
+    readonly property alias label: label
+
+    // At least the face's least size, 40 by 24.
+    implicitWidth: Math.max(40 + leftInset + rightInset, label.implicitWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(24 + topInset + bottomInset, label.implicitHeight + topPadding + bottomPadding)
     padding: 4
-
-    contentItem: Text {
-        // Sized as the button will size it from the start: at its own natural size first, a
-        // centred, elided text would be laid out once more.
-        width: control.availableWidth
-        height: control.availableHeight
-        text: control.text
-        font: control.font
-        color: control.palette.buttonText
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
-    }
-
-    background: Rectangle {
-        implicitWidth: 40
-        implicitHeight: 24
-        radius: 2
-        visible: !control.flat || control.down || control.checked || control.visualFocus
-                 || (control.enabled && control.hovered)
-        // Pressed and checked stand out from the button colour: darker on a light palette,
-        // lighter on a dark one.
-        readonly property bool darkPalette: control.palette.button.hslLightness < 0.5
-        color: control.down || control.checked
-               ? (darkPalette ? Qt.lighter(control.palette.button, 1.45) : Qt.darker(control.palette.button, 1.15))
-               : control.enabled && control.hovered ? Qt.lighter(control.palette.button, darkPalette ? 1.15 : 1.05)
-               : control.palette.button
-        border.width: 1
-        border.color: Qt.darker(control.palette.window, 1.45)
-    }
 
     // The focus frame, made the first time the button has the keyboard focus (null until then). A
     // handler here rather than a LazyFocusFrame: the page has a hundred of these buttons.
@@ -52,5 +28,33 @@ T.Button {
         if (!visualFocus || focusFrame) return
         focusFrame = Qt.createComponent("FocusFrame.qml").createObject(control)
         focusFrame.visible = Qt.binding(() => control.visualFocus)
+    }
+
+    // The face, drawn under the label. (Made with the button rather than as its deferred
+    // background, which the control would make in a construction of its own.)
+    Rectangle {
+        anchors.fill: parent
+        radius: 2
+        visible: !control.flat || control.down || control.checked || control.visualFocus
+                 || (control.enabled && control.hovered)
+        // Pressed and checked stand out from the button colour: darker on a light palette,
+        // lighter on a dark one.
+        color: control.down || control.checked
+               ? (Theme.darkButtons ? Qt.lighter(control.palette.button, 1.45) : Qt.darker(control.palette.button, 1.15))
+               : control.enabled && control.hovered ? Qt.lighter(control.palette.button, Theme.darkButtons ? 1.15 : 1.05)
+               : control.palette.button
+        border.width: 1
+        border.color: Qt.darker(control.palette.window, 1.45)
+    }
+
+    Text {
+        id: label
+        x: control.leftPadding
+        y: control.topPadding + (control.availableHeight - height) / 2
+        width: control.availableWidth
+        horizontalAlignment: Text.AlignHCenter
+        text: control.text
+        font: control.font
+        color: control.palette.buttonText
     }
 }

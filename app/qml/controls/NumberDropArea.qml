@@ -13,6 +13,8 @@ DropArea {
     property real radius: 4
     // False when the owner draws the cue itself (above controls this area lies under).
     property bool showCue: true
+    // The cue, made when a drag it takes first comes over the area (null until then).
+    property Rectangle cue: null
 
     // A drop this target accepted; the owner applies it.
     signal numberDropped(QtObject source, var keys)
@@ -33,13 +35,18 @@ DropArea {
         area.numberDropped(drop.source, drop.keys)
     }
 
-    Rectangle {
-        objectName: "DropCue"
-        anchors.fill: parent
-        visible: area.showCue && area.containsDrag
-        radius: area.radius
-        color: Theme.selection
-        border.color: Theme.selectionBorder
-        border.width: 2
+    onContainsDragChanged: if (containsDrag && showCue && !cue) cue = cueComponent.createObject(area)
+
+    Component {
+        id: cueComponent
+        Rectangle {
+            objectName: "DropCue"
+            anchors.fill: parent
+            visible: area.showCue && area.containsDrag
+            radius: area.radius
+            color: Theme.selection
+            border.color: Theme.selectionBorder
+            border.width: 2
+        }
     }
 }

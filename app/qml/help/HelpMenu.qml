@@ -20,9 +20,8 @@ ToolButton {
     font.bold: true
     focusPolicy: Qt.TabFocus
     Accessible.name: qsTr("Help, settings and about")
-    ToolTip.visible: hovered
-    ToolTip.delay: 600
-    ToolTip.text: qsTr("Keys (Ctrl+/), settings and about")
+    function toolTipText() { return qsTr("Keys (Ctrl+/), settings and about") }
+    onHoveredChanged: HoverTips.follow(this, hovered, toolTipText)
 
     function ensureMenu() {
         if (!menu) menu = Qt.createComponent("HelpMenuPopup.qml").createObject(button, { button: button })

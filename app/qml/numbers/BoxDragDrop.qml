@@ -11,6 +11,9 @@ Item {
     property QtObject box: null
     readonly property alias dragging: dragHandler.active
     readonly property alias dropArea: dropArea
+    // The cue, made when a number is first dragged over the box (null until then). It is drawn over
+    // the whole box, above its controls, wherever this item is stacked.
+    property Rectangle cue: null
 
     anchors.fill: parent
     z: 100
@@ -34,18 +37,20 @@ Item {
         target: DragDrop.NumberBoxTarget
         showCue: false
         onNumberDropped: (source, keys) => DragDrop.NumberBoxDrop(root.box, source, keys)
+        onContainsDragChanged: if (containsDrag && !root.cue) root.cue = cueComponent.createObject(root.parent)
     }
 
-    // The cue is drawn over the whole box, above its controls, wherever this item is stacked.
-    Rectangle {
-        objectName: "BoxDropCue"
-        parent: root.parent
-        anchors.fill: parent
-        z: 1000
-        visible: dropArea.containsDrag
-        radius: 4
-        color: Theme.selection
-        border.color: Theme.selectionBorder
-        border.width: 2
+    Component {
+        id: cueComponent
+        Rectangle {
+            objectName: "BoxDropCue"
+            anchors.fill: parent
+            z: 1000
+            visible: dropArea.containsDrag
+            radius: 4
+            color: Theme.selection
+            border.color: Theme.selectionBorder
+            border.width: 2
+        }
     }
 }

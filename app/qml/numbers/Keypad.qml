@@ -14,8 +14,13 @@ GridLayout {
     rowSpacing: 2
     columnSpacing: 2
 
+    // The digits' font, made once for the sixteen of them.
+    readonly property font digitFont: Qt.font({ family: Theme.monoFamily, pixelSize: Theme.fontSize + 2 })
+
+    // A key's name, key and tooltip. Each key gives its own name (Accessible.name), object name and
+    // label as plain values: bindings of each key that only put those together from a digit or an
+    // operator's name cost more to make than the rest of the key.
     component KeyButton: LightButton {
-        required property string spoken
         property string key: ""
         focusPolicy: Qt.TabFocus
         Layout.fillWidth: true
@@ -26,42 +31,39 @@ GridLayout {
         Layout.preferredHeight: Theme.touch
         Layout.maximumHeight: 96
         padding: 2
-        Accessible.name: spoken
-        ToolTip.visible: hovered
-        ToolTip.delay: 600
-        ToolTip.text: key.length > 0 ? qsTr("%1 (key %2)").arg(spoken).arg(key) : spoken
+        // The tooltip's text, read once the pointer is over the key.
+        function toolTipText() {
+            return key.length > 0 ? qsTr("%1 (key %2)").arg(Accessible.name).arg(key) : Accessible.name
+        }
+        onHoveredChanged: HoverTips.follow(this, hovered, toolTipText)
     }
 
+    // A digit key: its label is the digit, which is also its key.
     component Digit: KeyButton {
         required property int digit
-        readonly property string glyph: "0123456789ABCDEF"[digit]
-        objectName: "Button_Input_" + glyph
-        text: glyph
-        font.family: Theme.monoFamily
-        font.pixelSize: Theme.fontSize + 2
-        spoken: qsTr("Digit %1").arg(glyph)
-        key: glyph
+        font: keypad.digitFont
+        Accessible.name: qsTr("Digit %1").arg(text)
         enabled: digit < 2 ? GlobalShortCutKeyViewer.IsKeyEnabled
                : digit < 8 ? GlobalShortCutKeyViewer.OctEnabled
                : digit < 10 ? GlobalShortCutKeyViewer.DecEnabled
                : GlobalShortCutKeyViewer.HexEnabled
+        function toolTipText() { return qsTr("%1 (key %2)").arg(Accessible.name).arg(text) }
     }
 
     component Operator: KeyButton {
         id: operatorKey
-        required property string op
         // Its place among the box operators (the order of the view model's operator list).
-        readonly property int opIndex: ["Add", "Sub", "Mul", "Div", "Mod", "And", "Or", "Xor", "Shl", "Shr",
-                                        "Sar", "Rol", "Ror"].indexOf(op)
+        required property int opIndex
         readonly property string effect: OperatorHints.Effect(opIndex, MainPage.SelectedIndex)
-        objectName: "Button_Input_" + op
         enabled: GlobalShortCutKeyViewer.OpEnabled
         // Operator symbols large, operator words (mod, or, shl, ...) all in one smaller size.
         font.pixelSize: text.length > 1 ? Theme.fontSize - 2 : Theme.fontSize + 2
         Accessible.description: effect
-        ToolTip.text: effect.length === 0 ? spoken
-                      : key.length > 0 ? qsTr("%1: %2 (key %3)").arg(spoken).arg(effect).arg(key)
-                      : qsTr("%1: %2").arg(spoken).arg(effect)
+        function toolTipText() {
+            return effect.length === 0 ? Accessible.name
+                   : key.length > 0 ? qsTr("%1: %2 (key %3)").arg(Accessible.name).arg(effect).arg(key)
+                   : qsTr("%1: %2").arg(Accessible.name).arg(effect)
+        }
         // Under the pointer or the keyboard focus, the key shows which boxes it will use (also
         // where the platform draws no hover effects).
         hoverEnabled: true
@@ -70,48 +72,48 @@ GridLayout {
         Component.onDestruction: OperatorHints.Leave(opIndex)
     }
 
-    Digit { digit: 12; onClicked: MainPage.Button_Input_C_Click() }
-    Digit { digit: 13; onClicked: MainPage.Button_Input_D_Click() }
-    Digit { digit: 14; onClicked: MainPage.Button_Input_E_Click() }
-    Digit { digit: 15; onClicked: MainPage.Button_Input_F_Click() }
-    Operator { op: "Add"; text: "+"; spoken: qsTr("Add"); key: "+"; onClicked: MainPage.Button_Input_Add_Click() }
-    Operator { op: "Sub"; text: "−"; spoken: qsTr("Subtract"); key: "-"; onClicked: MainPage.Button_Input_Sub_Click() }
-    Operator { op: "Mul"; text: "×"; spoken: qsTr("Multiply"); key: "*"; onClicked: MainPage.Button_Input_Mul_Click() }
-    Operator { op: "Div"; text: "÷"; spoken: qsTr("Divide"); key: "/"; onClicked: MainPage.Button_Input_Div_Click() }
+    Digit { objectName: "Button_Input_C"; digit: 12; text: "C"; onClicked: MainPage.Button_Input_C_Click() }
+    Digit { objectName: "Button_Input_D"; digit: 13; text: "D"; onClicked: MainPage.Button_Input_D_Click() }
+    Digit { objectName: "Button_Input_E"; digit: 14; text: "E"; onClicked: MainPage.Button_Input_E_Click() }
+    Digit { objectName: "Button_Input_F"; digit: 15; text: "F"; onClicked: MainPage.Button_Input_F_Click() }
+    Operator { objectName: "Button_Input_Add"; opIndex: 0; text: "+"; Accessible.name: qsTr("Add"); key: "+"; onClicked: MainPage.Button_Input_Add_Click() }
+    Operator { objectName: "Button_Input_Sub"; opIndex: 1; text: "−"; Accessible.name: qsTr("Subtract"); key: "-"; onClicked: MainPage.Button_Input_Sub_Click() }
+    Operator { objectName: "Button_Input_Mul"; opIndex: 2; text: "×"; Accessible.name: qsTr("Multiply"); key: "*"; onClicked: MainPage.Button_Input_Mul_Click() }
+    Operator { objectName: "Button_Input_Div"; opIndex: 3; text: "÷"; Accessible.name: qsTr("Divide"); key: "/"; onClicked: MainPage.Button_Input_Div_Click() }
 
-    Digit { digit: 8; onClicked: MainPage.Button_Input_8_Click() }
-    Digit { digit: 9; onClicked: MainPage.Button_Input_9_Click() }
-    Digit { digit: 10; onClicked: MainPage.Button_Input_A_Click() }
-    Digit { digit: 11; onClicked: MainPage.Button_Input_B_Click() }
-    Operator { op: "Mod"; text: "mod"; spoken: qsTr("Remainder"); key: "%"; onClicked: MainPage.Button_Input_Mod_Click() }
-    Operator { op: "And"; text: "and"; spoken: qsTr("And"); key: "&"; onClicked: MainPage.Button_Input_And_Click() }
-    Operator { op: "Or"; text: "or"; spoken: qsTr("Or"); key: "|"; onClicked: MainPage.Button_Input_Or_Click() }
-    Operator { op: "Xor"; text: "xor"; spoken: qsTr("Exclusive or"); key: "^"; onClicked: MainPage.Button_Input_Xor_Click() }
+    Digit { objectName: "Button_Input_8"; digit: 8; text: "8"; onClicked: MainPage.Button_Input_8_Click() }
+    Digit { objectName: "Button_Input_9"; digit: 9; text: "9"; onClicked: MainPage.Button_Input_9_Click() }
+    Digit { objectName: "Button_Input_A"; digit: 10; text: "A"; onClicked: MainPage.Button_Input_A_Click() }
+    Digit { objectName: "Button_Input_B"; digit: 11; text: "B"; onClicked: MainPage.Button_Input_B_Click() }
+    Operator { objectName: "Button_Input_Mod"; opIndex: 4; text: "mod"; Accessible.name: qsTr("Remainder"); key: "%"; onClicked: MainPage.Button_Input_Mod_Click() }
+    Operator { objectName: "Button_Input_And"; opIndex: 5; text: "and"; Accessible.name: qsTr("And"); key: "&"; onClicked: MainPage.Button_Input_And_Click() }
+    Operator { objectName: "Button_Input_Or"; opIndex: 6; text: "or"; Accessible.name: qsTr("Or"); key: "|"; onClicked: MainPage.Button_Input_Or_Click() }
+    Operator { objectName: "Button_Input_Xor"; opIndex: 7; text: "xor"; Accessible.name: qsTr("Exclusive or"); key: "^"; onClicked: MainPage.Button_Input_Xor_Click() }
 
-    Digit { digit: 4; onClicked: MainPage.Button_Input_4_Click() }
-    Digit { digit: 5; onClicked: MainPage.Button_Input_5_Click() }
-    Digit { digit: 6; onClicked: MainPage.Button_Input_6_Click() }
-    Digit { digit: 7; onClicked: MainPage.Button_Input_7_Click() }
-    Operator { op: "Shl"; text: "shl"; spoken: qsTr("Shift left"); onClicked: MainPage.Button_Input_Shl_Click() }
-    Operator { op: "Shr"; text: "shr"; spoken: qsTr("Shift right"); onClicked: MainPage.Button_Input_Shr_Click() }
-    Operator { op: "Sar"; text: "sar"; spoken: qsTr("Arithmetic shift right"); onClicked: MainPage.Button_Input_Sar_Click() }
+    Digit { objectName: "Button_Input_4"; digit: 4; text: "4"; onClicked: MainPage.Button_Input_4_Click() }
+    Digit { objectName: "Button_Input_5"; digit: 5; text: "5"; onClicked: MainPage.Button_Input_5_Click() }
+    Digit { objectName: "Button_Input_6"; digit: 6; text: "6"; onClicked: MainPage.Button_Input_6_Click() }
+    Digit { objectName: "Button_Input_7"; digit: 7; text: "7"; onClicked: MainPage.Button_Input_7_Click() }
+    Operator { objectName: "Button_Input_Shl"; opIndex: 8; text: "shl"; Accessible.name: qsTr("Shift left"); onClicked: MainPage.Button_Input_Shl_Click() }
+    Operator { objectName: "Button_Input_Shr"; opIndex: 9; text: "shr"; Accessible.name: qsTr("Shift right"); onClicked: MainPage.Button_Input_Shr_Click() }
+    Operator { objectName: "Button_Input_Sar"; opIndex: 10; text: "sar"; Accessible.name: qsTr("Arithmetic shift right"); onClicked: MainPage.Button_Input_Sar_Click() }
     KeyButton {
         id: swapButton
         readonly property var number: MainPage.SelectedIndex >= 0 ? MainPage.NumberBoxAt(MainPage.SelectedIndex).Number : null
         objectName: "Button_Input_Swap"
         text: "⇄"
-        spoken: qsTr("Reverse the byte order")
+        Accessible.name: qsTr("Reverse the byte order")
         key: "Ctrl+Shift+B"
         enabled: number !== null && number.CanOperated
         onClicked: number.SwapBytes()
     }
 
-    Digit { digit: 0; onClicked: MainPage.Button_Input_0_Click() }
-    Digit { digit: 1; onClicked: MainPage.Button_Input_1_Click() }
-    Digit { digit: 2; onClicked: MainPage.Button_Input_2_Click() }
-    Digit { digit: 3; onClicked: MainPage.Button_Input_3_Click() }
-    Operator { op: "Rol"; text: "rol"; spoken: qsTr("Rotate left"); onClicked: MainPage.Button_Input_Rol_Click() }
-    Operator { op: "Ror"; text: "ror"; spoken: qsTr("Rotate right"); onClicked: MainPage.Button_Input_Ror_Click() }
+    Digit { objectName: "Button_Input_0"; digit: 0; text: "0"; onClicked: MainPage.Button_Input_0_Click() }
+    Digit { objectName: "Button_Input_1"; digit: 1; text: "1"; onClicked: MainPage.Button_Input_1_Click() }
+    Digit { objectName: "Button_Input_2"; digit: 2; text: "2"; onClicked: MainPage.Button_Input_2_Click() }
+    Digit { objectName: "Button_Input_3"; digit: 3; text: "3"; onClicked: MainPage.Button_Input_3_Click() }
+    Operator { objectName: "Button_Input_Rol"; opIndex: 11; text: "rol"; Accessible.name: qsTr("Rotate left"); onClicked: MainPage.Button_Input_Rol_Click() }
+    Operator { objectName: "Button_Input_Ror"; opIndex: 12; text: "ror"; Accessible.name: qsTr("Rotate right"); onClicked: MainPage.Button_Input_Ror_Click() }
     // The two cells after the operators: what the operator under the pointer or focus will do,
     // what the last new one from the keyboard did, or which boxes the operators use.
     Label {

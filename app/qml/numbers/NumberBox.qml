@@ -65,9 +65,8 @@ NumberBoxBase {
         Layout.maximumWidth: 72
         font.pixelSize: Theme.fontSize - 2
         Accessible.name: spoken
-        ToolTip.visible: hovered
-        ToolTip.delay: 600
-        ToolTip.text: qsTr("%1 (%2)").arg(spoken).arg(key)
+        function toolTipText() { return qsTr("%1 (%2)").arg(spoken).arg(key) }
+        onHoveredChanged: HoverTips.follow(this, hovered, toolTipText)
         // The check state shows the box's radix and nothing else. Whatever changed it (a click,
         // a touch, Space, an assistive tool's toggle or press action, toggle()), the box decides:
         // the binding comes back and the change goes through the box's handlers.
@@ -90,9 +89,8 @@ NumberBoxBase {
         Layout.minimumWidth: 36
         Layout.preferredWidth: 44
         Accessible.name: spoken
-        ToolTip.visible: hovered
-        ToolTip.delay: 600
-        ToolTip.text: key.length > 0 && key !== spoken ? qsTr("%1 (%2)").arg(spoken).arg(key) : spoken
+        function toolTipText() { return key.length > 0 && key !== spoken ? qsTr("%1 (%2)").arg(spoken).arg(key) : spoken }
+        onHoveredChanged: HoverTips.follow(this, hovered, toolTipText)
     }
 
     Rectangle {
