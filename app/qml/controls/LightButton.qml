@@ -12,8 +12,7 @@ T.Button {
 
     // The label. Not the control's content item: the control would size that to the room inside
     // its padding, and a vertically centred text is laid out again at every height it is given
-    // (three times before the first frame). At its own size, centred, it is laid out once; no label
-    // is wider than its button at any window size.
+    // (three times before the first frame). At its own height, centred, it is laid out once.
     readonly property alias label: label
 
     // At least the face's least size, 40 by 24.
@@ -53,6 +52,9 @@ T.Button {
         y: control.topPadding + (control.availableHeight - height) / 2
         width: control.availableWidth
         horizontalAlignment: Text.AlignHCenter
+        // A label no button is wide enough for (a larger system font) ends in an ellipsis rather
+        // than running over its neighbours.
+        elide: Text.ElideRight
         text: control.text
         font: control.font
         color: control.palette.buttonText
