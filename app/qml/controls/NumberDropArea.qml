@@ -11,8 +11,10 @@ DropArea {
     // DragDrop.VariableTarget (the number-box key only).
     property int target: DragDrop.NumberBoxTarget
     property real radius: 4
-    // False when the owner draws the cue itself (above controls this area lies under).
-    property bool showCue: true
+    // Where the cue is drawn: over the area, or over an item whose controls the area lies under.
+    property Item cueParent: area
+    property string cueName: "DropCue"
+    property real cueZ: 0
     // The cue, made when a drag it takes first comes over the area (null until then).
     property Rectangle cue: null
 
@@ -35,14 +37,15 @@ DropArea {
         area.numberDropped(drop.source, drop.keys)
     }
 
-    onContainsDragChanged: if (containsDrag && showCue && !cue) cue = cueComponent.createObject(area)
+    onContainsDragChanged: if (containsDrag && !cue) cue = cueComponent.createObject(cueParent)
 
     Component {
         id: cueComponent
         Rectangle {
-            objectName: "DropCue"
+            objectName: area.cueName
             anchors.fill: parent
-            visible: area.showCue && area.containsDrag
+            z: area.cueZ
+            visible: area.containsDrag
             radius: area.radius
             color: Theme.selection
             border.color: Theme.selectionBorder

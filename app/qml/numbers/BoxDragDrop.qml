@@ -11,9 +11,6 @@ Item {
     property QtObject box: null
     readonly property alias dragging: dragHandler.active
     readonly property alias dropArea: dropArea
-    // The cue, made when a number is first dragged over the box (null until then). It is drawn over
-    // the whole box, above its controls, wherever this item is stacked.
-    property Rectangle cue: null
 
     anchors.fill: parent
     z: 100
@@ -35,22 +32,10 @@ Item {
         objectName: "BoxDropArea"
         anchors.fill: parent
         target: DragDrop.NumberBoxTarget
-        showCue: false
+        // The cue is drawn over the whole box, above its controls, wherever this item is stacked.
+        cueParent: root.parent
+        cueName: "BoxDropCue"
+        cueZ: 1000
         onNumberDropped: (source, keys) => DragDrop.NumberBoxDrop(root.box, source, keys)
-        onContainsDragChanged: if (containsDrag && !root.cue) root.cue = cueComponent.createObject(root.parent)
-    }
-
-    Component {
-        id: cueComponent
-        Rectangle {
-            objectName: "BoxDropCue"
-            anchors.fill: parent
-            z: 1000
-            visible: dropArea.containsDrag
-            radius: 4
-            color: Theme.selection
-            border.color: Theme.selectionBorder
-            border.width: 2
-        }
     }
 }
