@@ -244,9 +244,18 @@ AppTestCase {
         compare(cellsOf(view, "BigEndianOrder", 4), ["Byte 3: 41, character A", "Byte 2: 42, character B",
                                                      "Byte 1: 00, no printable character", "Byte 0: 7F, no printable character"])
         compare(control("MemoryOrder", view).Accessible.name, "Memory (LE): 7F 00 42 41")
+        // A new value at the same width shows in the cells it was shown in: none is made anew.
+        const cell = control("MemoryOrder_0", view)
+        keyClick(Qt.Key_Backspace)
+        type("3")
+        compare(view.viewer.MemoryHex, ["73", "00", "42", "41"])
+        verify(control("MemoryOrder_0", view) === cell, "the cell is kept")
+        compare(cell.Accessible.name, "Byte 0: 73, character s")
+        compare(control("BigEndianOrder_3", view).Accessible.name, "Byte 0: 73, character s")
         // The width follows.
         while (NumberTypeViewer.Size !== "64") MainPage.ButtonNumberSize_Click()
         compare(view.viewer.MemoryHex.length, 8)
+        compare(cellsOf(view, "MemoryOrder", 8)[7], "Byte 7: 00, no printable character")
     }
 
     function test_swap_by_button_touch_key_and_keypad() {

@@ -39,12 +39,13 @@ ColumnLayout {
             Layout.preferredWidth: 92
             Accessible.ignored: true
         }
+        // A cell a byte of the width: a new value is shown in the cells there are, not in new ones.
         Repeater {
-            model: byteRow.hex
+            model: byteRow.hex.length
             delegate: Rectangle {
                 id: cell
                 required property int index
-                required property string modelData
+                readonly property string modelData: byteRow.hex[index] !== undefined ? byteRow.hex[index] : ""
                 readonly property string character: byteRow.chars[index] !== undefined ? byteRow.chars[index] : ""
                 readonly property int byteNumber: byteRow.bigEndian ? byteRow.hex.length - 1 - index : index
                 objectName: byteRow.name + "_" + index
