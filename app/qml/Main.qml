@@ -83,10 +83,12 @@ ApplicationWindow {
 
     // A page chosen by a tab or a key. A swipe that still carries the view on (no press held) is
     // stopped first: the view then turns to the chosen page from where it is, where it went on to
-    // the page the swipe was heading for and came back only once it had come to rest there.
+    // the page the swipe was heading for and came back only once it had come to rest there. (A short
+    // quick drag flicks the view without its ever reporting a movement: that flick is stopped too,
+    // or its end would choose the page it came to rest on.)
     function choosePage(index) {
         const view = pivot.contentItem
-        if (view.moving && !view.dragging) view.cancelFlick()
+        if ((view.moving || view.flicking) && !view.dragging) view.cancelFlick()
         pivot.currentIndex = index
     }
 

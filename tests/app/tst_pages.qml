@@ -76,6 +76,26 @@ AppTestCase {
         verifyShown(0, "after a tab")
     }
 
+    // A short quick drag flicks the view on without moving it first (the view reports a flick but
+    // no movement): a page chosen meanwhile is still the page shown, not the one the flick ends on.
+    function test_page_chosen_while_a_short_flick_carries_on_data() {
+        return [{ tag: "first tab", tab: 0 }, { tag: "second tab", tab: 1 }]
+    }
+
+    function test_page_chosen_while_a_short_flick_carries_on(data) {
+        showPage(4)
+        const surface = window.contentItem
+        const y = surface.mapFromItem(window.pivot, 0, window.pivot.height - 20).y
+        mousePress(surface, 100, y)
+        mouseMove(surface, 108, y)
+        mouseMove(surface, 116, y)
+        mouseRelease(surface, 116, y)
+        verify(view().flicking && !view().dragging, "the drag flicks the view on")
+        wait(100)
+        click(control("PivotTab" + data.tab))
+        verifyShown(data.tab, "after the choice")
+    }
+
     // A tab or a page key while a swipe still carries the view on: the view turns to the chosen page
     // from where it is, not after it has come to rest on the page the swipe was heading for (a press
     // on the page meanwhile reached that other page's controls).
