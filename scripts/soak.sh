@@ -30,7 +30,7 @@ xvfb_pid="" app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -f "$out/display" "$out/big.txt" "$out/clip.bin"
+  rm -f "$out/display" "$out/big.txt" "$out/clip.bin" "$out"/random-*.bin
 }
 trap cleanup EXIT
 
@@ -62,10 +62,15 @@ xdotool windowmove "$wid" 0 0 windowfocus --sync "$wid" 2>/dev/null
 # a busy machine, a new command given an old owner's number was never seen to end, and the shell
 # waited for it for ever.)
 head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' '7' >"$out/big.txt"
+# Random bytes come from sixteen texts made here, not from new ones at every paste: each new text
+# shows characters never drawn before, and the toolkit keeps what it loads for a character it first
+# draws (glyphs, a fallback font's pages, a script's line-break dictionary) for the program's life.
+# That is bounded by the fonts, not by time, but fresh bytes would show it as growth in every minute.
+for i in $(seq 0 15); do head -c 2048 /dev/urandom >"$out/random-$i.bin"; done
 set_clipboard() {
   case $((RANDOM % 8)) in
     0) printf '\xff\xfe\xc3\x28 12\xed\xa0\x80' >"$out/clip.bin" ;;  # invalid UTF-8
-    1) head -c 2048 /dev/urandom >"$out/clip.bin" ;;
+    1) cp "$out/random-$((RANDOM % 16)).bin" "$out/clip.bin" ;;
     2) cp "$out/big.txt" "$out/clip.bin"; echo "big paste" >>"$out/actions.log" ;;
     3) printf '  0x%X\r\n' $((RANDOM * RANDOM)) >"$out/clip.bin" ;;
     4) printf '%d' $((RANDOM - 16384)) >"$out/clip.bin" ;;
@@ -232,6 +237,8 @@ settled_kb() {
     kb=$(rss_kb)
     [ -n "$kb" ] && { [ -z "$least" ] || [ "$kb" -lt "$least" ]; } && least=$kb
   done
+  # What each mapping holds then, to tell the heap from fonts and the script engine's own pages.
+  cat "/proc/$app_pid/smaps" >"$1-smaps.txt" 2>/dev/null
   echo "$least $(heap_kb)"
 }
 
