@@ -174,7 +174,6 @@ NumberBoxBase {
             Layout.minimumHeight: Theme.compact - 4
             // The layout's share is what is left beside the label, whatever the text's own width.
             Layout.preferredWidth: 0
-            text: box.Number ? box.Number.NumberString : ""
             readOnly: true
             selectByMouse: true
             persistentSelection: true
@@ -191,9 +190,22 @@ NumberBoxBase {
             Accessible.name: text
             onSelectedTextChanged: if (selectedText.length > 0) box.NumberBlock_SelectionChanged()
             function arrange() { NumberLayout.Arrange(textDocument, width - leftPadding - rightPadding, 0) }
+            // The number goes into the document as it is shown, arranged in the same edit; then,
+            // as a new text leaves it, the cursor is at the start with nothing selected.
+            function show() {
+                NumberLayout.Show(textDocument, box.Number ? box.Number.NumberString : "",
+                                  width - leftPadding - rightPadding, 0)
+                if (cursorPosition !== 0 || selectionEnd !== selectionStart)
+                    cursorPosition = 0
+            }
             onTextChanged: arrange()
             onWidthChanged: arrange()
             onFontChanged: arrange()
+            // (A signal whose name begins with a capital has no handler name in markup: joined here.)
+            Component.onCompleted: {
+                show()
+                if (box.Number) box.Number.NumberStringChanged.connect(show)
+            }
 
             // The box's own clipboard keys while its text has the focus: a selected part copies
             // just that part, otherwise the whole number in the box's radix.
