@@ -2,9 +2,9 @@
 // RADIX_PROBE_PHASES is set: the median time from the press to each stage of that frame, printed as
 //   frame_phases_ms handled H synced S recorded R shown F swapped W delivered D begun B
 // delivered: the key's press and release were handled (the calls that sent them returned); begun:
-// the window was asked for the frame (its update request arrived); handled: the items that
-// asked to be laid out again were, and the frame's drawing begins (after animating); synced: the items' changes
-// reached the scene graph (after synchronizing); recorded: the scene graph's draw calls were
+// the window was asked for the frame (its update request arrived); handled: the items that asked to
+// be laid out again were, and the frame's drawing begins (after animating); synced: the items'
+// changes reached the scene graph (after synchronizing); recorded: the scene graph's draw calls were
 // recorded (after rendering; the software scene graph has painted the window by then); shown: the
 // frame was on screen (frame swapped, as the gui thread learns of it); swapped: the same, on the
 // thread that swapped it. Under a GPU API what lies between recorded and swapped is the API at
@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Probe {

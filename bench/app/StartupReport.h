@@ -5,8 +5,9 @@
 //   key_to_frame_ms          median and worst time from a key press to the frame that shows it
 //   rss_kb                   resident memory once the window is up and has been used
 // and quit. RADIX_PROBE_PRESSES sets how many keys a run presses (40 unless told), so that a
-// profiler attached to a long run sees mostly keys. bench/app/startup.sh turns the first figure into a start-up time. It needs Qt GUI
-// only: each probe tells it when a frame is on screen, as its toolkit learns of that.
+// profiler attached to a long run sees mostly keys. bench/app/startup.sh turns the first figure into
+// a start-up time. It needs Qt GUI only: each probe tells it when a frame is on screen, as its
+// toolkit learns of that.
 #pragma once
 
 #include <QGuiApplication>
@@ -55,8 +56,9 @@ inline int Presses()
     return told && presses > 0 ? presses : 40;
 }
 
-// Told of each press, of its end (the key handled), of the frame that shows it and of the end of the report, by a probe that
-// can say more of its frames (see QuickFramePhases.h); any of them may be empty.
+// Told of each press, of its end (the key handled), of the frame that shows it and of the end of
+// the report, by a probe that can say more of its frames (see QuickFramePhases.h); any of them may
+// be empty.
 struct FrameObserver {
     std::function<void()> pressed;
     std::function<void()> delivered;
