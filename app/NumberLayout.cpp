@@ -41,23 +41,22 @@ qreal NumberLayout::LineWidth(const QString& text, int begin, int length, qreal 
     return (CalcHelper::VisibleLength(View(text), begin, begin + length) + 0.5) * advance;
 }
 
-void NumberLayout::Arrange(QQuickTextDocument* document, qreal width, int plainGroup)
+namespace {
+
+// Gives the document's paragraph the margin and first-line indent that break its lines between
+// digit groups, unless it has them.
+void ArrangeText(QTextDocument* doc, const QString& text, qreal width, int plainGroup)
 {
-    if (document == nullptr || document->textDocument() == nullptr) return;
-    QTextDocument* doc = document->textDocument();
-    // The text is shown, not edited: layout changes need no undo steps piling up.
-    if (doc->isUndoRedoEnabled()) doc->setUndoRedoEnabled(false);
-    const QString text = doc->toPlainText();
     const qreal advance = QFontMetricsF(doc->defaultFont()).horizontalAdvance(QLatin1Char('0'));
-    const QList<int> lines = LineLengths(text, width, advance, plainGroup);
+    const QList<int> lines = NumberLayout::LineLengths(text, width, advance, plainGroup);
 
     qreal margin = 0;
     qreal indent = 0;
     if (lines.size() > 1) {
         // The middle lines set the width of all lines; two lines need only the first shortened.
         const qreal lineWidth =
-            lines.size() > 2 ? std::min(width, LineWidth(text, lines[0], lines[1], advance)) : width;
-        const qreal firstWidth = std::min(width, LineWidth(text, 0, lines[0], advance));
+            lines.size() > 2 ? std::min(width, NumberLayout::LineWidth(text, lines[0], lines[1], advance)) : width;
+        const qreal firstWidth = std::min(width, NumberLayout::LineWidth(text, 0, lines[0], advance));
         margin = width - lineWidth;
         // Negative when the first line is the longer: it then reaches into the margin.
         indent = lineWidth - firstWidth;
@@ -76,6 +75,39 @@ void NumberLayout::Arrange(QQuickTextDocument* document, qreal width, int plainG
     format.setRightMargin(rightMargin);
     format.setTextIndent(indent);
     cursor.setBlockFormat(format);
+}
+
+QTextDocument* ShownDocument(QQuickTextDocument* document)
+{
+    QTextDocument* doc = document != nullptr ? document->textDocument() : nullptr;
+    // The text is shown, not edited: its changes need no undo steps piling up.
+    if (doc != nullptr && doc->isUndoRedoEnabled()) doc->setUndoRedoEnabled(false);
+    return doc;
+}
+
+} // namespace
+
+void NumberLayout::Arrange(QQuickTextDocument* document, qreal width, int plainGroup)
+{
+    if (QTextDocument* doc = ShownDocument(document)) ArrangeText(doc, doc->toPlainText(), width, plainGroup);
+}
+
+void NumberLayout::Show(QQuickTextDocument* document, const QString& text, qreal width, int plainGroup)
+{
+    QTextDocument* doc = ShownDocument(document);
+    if (doc == nullptr) return;
+    const QString shown = doc->toPlainText();
+    if (shown == text) return;
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    // The new text goes in after the old, which then goes: a cursor at the start stays there.
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
+    cursor.setPosition(0);
+    cursor.setPosition(static_cast<int>(shown.size()), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    ArrangeText(doc, text, width, plainGroup);
+    cursor.endEditBlock();
 }
 
 } // namespace Tarnix

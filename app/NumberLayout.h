@@ -26,6 +26,11 @@ public:
     Q_INVOKABLE static qreal LineWidth(const QString& text, int begin, int length, qreal advance);
     // Arranges the text of `document` (one paragraph, fixed-pitch) for lines of `width` pixels.
     Q_INVOKABLE static void Arrange(QQuickTextDocument* document, qreal width, int plainGroup);
+    // Puts `text` in `document` in place of what it holds, arranged as Arrange does, in one edit:
+    // the document is laid out once, and a text equal to the one shown changes nothing. (A
+    // TextEdit given a new text clears its document, and with it the arrangement, before the text
+    // goes in: laid out at the plain width first, a long number was laid out twice on each change.)
+    Q_INVOKABLE static void Show(QQuickTextDocument* document, const QString& text, qreal width, int plainGroup);
 };
 
 } // namespace Tarnix

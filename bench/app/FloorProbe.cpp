@@ -7,6 +7,11 @@
 // button colour with a frame), drawn once into a texture and reused under a GPU scene graph, as
 // the calculator keeps its still parts: a GPU scene graph draws every pixel of the window for every
 // frame, and this is the least a window full of content costs a key press there.
+// With --full the window is as full as the calculator's boxes page is of what the software scene
+// graph walks on every frame: some 120 still nodes (sixty rounded faces with a label each) around
+// the label, which lies on a translucent rounded face as the selected box's number does. The
+// software scene graph repaints only the label's rectangle, but it looks at every node for each
+// frame: this is what a key press costs in a window with that many things on show.
 #include "QuickFramePhases.h"
 #include "QuickGraphicsApi.h"
 #include "StartupReport.h"
@@ -24,8 +29,9 @@ int main(int argc, char* argv[])
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     if (QQuickStyle::name().isEmpty()) QQuickStyle::setStyle(QStringLiteral("Fusion"));
     const bool still = QCoreApplication::arguments().contains(QStringLiteral("--still"));
+    const bool full = QCoreApplication::arguments().contains(QStringLiteral("--full"));
     QQmlApplicationEngine engine;
-    engine.setInitialProperties({{QStringLiteral("still"), still}});
+    engine.setInitialProperties({{QStringLiteral("still"), still}, {QStringLiteral("full"), full}});
     engine.loadData(R"(
 import QtQuick
 import QtQuick.Controls
@@ -36,6 +42,7 @@ ApplicationWindow {
     height: 760
     visible: true
     property bool still: false
+    property bool full: false
 
     Rectangle {
         anchors.fill: parent
@@ -45,7 +52,45 @@ ApplicationWindow {
         layer.enabled: visible && GraphicsInfo.api !== GraphicsInfo.Software
     }
 
+    Grid {
+        visible: window.full
+        x: 6
+        y: 120
+        columns: 5
+        spacing: 4
+        Repeater {
+            model: window.full ? 60 : 0
+            Rectangle {
+                width: 82
+                height: 36
+                radius: 4
+                color: palette.button
+                border.color: Qt.darker(palette.window, 1.45)
+                Text {
+                    anchors.centerIn: parent
+                    text: index
+                    color: palette.buttonText
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        visible: window.full
+        anchors.fill: typed
+        anchors.margins: -6
+        radius: 4
+        color: Qt.rgba(0.15, 0.40, 0.85, 0.14)
+        border.color: "#2a66c8"
+        border.width: 2
+    }
+
     Label {
+        id: typed
+        x: window.full ? 12 : 0
+        y: window.full ? 12 : 0
+        width: window.full ? window.width - 24 : implicitWidth
+        horizontalAlignment: window.full ? Text.AlignRight : Text.AlignLeft
         focus: true
         text: "0"
         Keys.onPressed: event => {

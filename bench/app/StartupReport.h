@@ -4,8 +4,10 @@
 //   graphics_api             what the window draws with: software, opengl, vulkan, ...
 //   key_to_frame_ms          median and worst time from a key press to the frame that shows it
 //   rss_kb                   resident memory once the window is up and has been used
-// and quit. bench/app/startup.sh turns the first figure into a start-up time. It needs Qt GUI
-// only: each probe tells it when a frame is on screen, as its toolkit learns of that.
+// and quit. RADIX_PROBE_PRESSES sets how many keys a run presses (40 unless told), so that a
+// profiler attached to a long run sees mostly keys. bench/app/startup.sh turns the first figure into
+// a start-up time. It needs Qt GUI only: each probe tells it when a frame is on screen, as its
+// toolkit learns of that.
 #pragma once
 
 #include <QGuiApplication>
@@ -21,6 +23,12 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// Hands a key to the window as the platform's input does, at once (Qt GUI's own, which QtTest's
+// keys use too): a shortcut sees a press first and, if it takes it, the items do not. A key event
+// sent to a Qt Quick window straight reaches its shortcuts and then its items as well.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+                                    const QString& text = QString(), bool autorepeat = false, ushort count = 1);
 
 namespace Probe {
 
@@ -40,10 +48,20 @@ inline long long RealtimeNs()
         .count();
 }
 
-// Told of each press, of the frame that shows it and of the end of the report, by a probe that
-// can say more of its frames (see QuickFramePhases.h); any of them may be empty.
+// How many keys a run presses.
+inline int Presses()
+{
+    bool told = false;
+    const int presses = qEnvironmentVariableIntValue("RADIX_PROBE_PRESSES", &told);
+    return told && presses > 0 ? presses : 40;
+}
+
+// Told of each press, of its end (the key handled), of the frame that shows it and of the end of
+// the report, by a probe that can say more of its frames (see QuickFramePhases.h); any of them may
+// be empty.
 struct FrameObserver {
     std::function<void()> pressed;
+    std::function<void()> delivered;
     std::function<void()> shown;
     std::function<void()> report;
 };
@@ -53,7 +71,7 @@ struct FrameObserver {
 // The probe calls the function returned each time a frame is on screen.
 // `graphicsApi` names what the window draws with once it has drawn (see QuickGraphicsApi.h).
 inline std::function<void()> ReportStartup(QWindow* window, std::function<const char*()> graphicsApi,
-                                           FrameObserver observer = {}, int presses = 40)
+                                           FrameObserver observer = {}, int presses = Presses())
 {
     struct State {
         std::vector<double> latencies;
@@ -64,22 +82,21 @@ inline std::function<void()> ReportStartup(QWindow* window, std::function<const 
     };
     auto state = std::make_shared<State>();
 
-    auto press = [window, state, pressed = observer.pressed] {
+    auto press = [window, state, pressed = observer.pressed, delivered = observer.delivered] {
         const bool digit = state->presses % 2 == 0;
         const int key = digit ? Qt::Key_1 : Qt::Key_Backspace;
         const QString text = digit ? QStringLiteral("1") : QString();
-        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
         state->pressed = std::chrono::steady_clock::now();
         state->waiting = true;
         if (pressed) pressed();
-        QGuiApplication::sendEvent(window, &down);
-        QGuiApplication::sendEvent(window, &up);
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier, text);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, Qt::NoModifier, text);
+        if (delivered) delivered();
         ++state->presses;
     };
 
-    // A run that never draws must still end.
-    QTimer::singleShot(20000, window, [] { QGuiApplication::exit(2); });
+    // A run that never draws must still end (a long run, for a profiler, has its presses' time more).
+    QTimer::singleShot(20000 + presses * 100, window, [] { QGuiApplication::exit(2); });
     return [window, state, press, presses, graphicsApi, observer] {
         if (state->first) {
             state->first = false;

@@ -10,15 +10,18 @@
 # --still), drawn once into a texture under a GPU API and drawn without a depth buffer and idle
 # time, as the calculator draws its still parts: a GPU API draws every pixel of the window for every
 # frame, and this is what a window full of content costs a key press at the least.
+# The full window is that empty window with as many still things on show as the calculator's boxes
+# page (radix_floor_probe --full), with no idle time, as the calculator starts: the software scene
+# graph looks at every node of the window for each frame, however little of it a key repaints.
 # The empty Qt Widgets window (radix_widgets_floor_probe, built by the benchmarks target) runs in
 # the same turns when it is built.
 # --backend draws every window with the scene graph's software renderer (software, the default,
 # as the calculator starts) or through a GPU API as QSG_RHI_BACKEND names it (opengl, vulkan);
 # the graphics API each window did draw with is printed beside the figures.
 # --phases also prints, for the Qt Quick windows, the median time from a key press to each stage of
-# the frame that shows it (see QuickFramePhases.h): the key handled, the scene graph synchronized, its
-# draw calls recorded, the frame swapped (on the thread that drew it), the frame on screen (as the
-# window's gui thread learns of it).
+# the frame that shows it (see QuickFramePhases.h): the key handled, the frame asked for, the items
+# laid out, the scene graph synchronized, its draw calls recorded, the frame swapped (on the thread
+# that drew it), the frame on screen (as the window's gui thread learns of it).
 set -euo pipefail
 side=0
 backend=software
@@ -48,8 +51,8 @@ fi
 ensure_display
 
 # One run of a probe: start-up µs, resident kB, key-to-frame median and worst ms, graphics API, and
-# the medians of the frame's stages in ms (handled, synced, recorded, swapped, shown; "-" where not
-# told).
+# the medians of the frame's stages in ms (delivered, begun, handled, synced, recorded, swapped, shown;
+# "-" where not told).
 one_run() {
   local start out frame
   start=$(date +%s%N)
@@ -58,15 +61,16 @@ one_run() {
   [ -n "$frame" ] || { echo "$1 did not draw a frame." >&2; exit 1; }
   echo "$(((frame - start) / 1000)) $(awk '/^rss_kb/ {print $2}' <<<"$out") $(awk '/^key_to_frame_ms/ {print $3, $5}' <<<"$out")" \
     "$(awk '/^graphics_api/ {print $2}' <<<"$out")" \
-    "$(awk '/^frame_phases_ms/ {p = $3 " " $5 " " $7 " " $11 " " $9} END {print (p == "" ? "- - - - -" : p)}' <<<"$out")"
+    "$(awk '/^frame_phases_ms/ {p = $13 " " $15 " " $3 " " $5 " " $7 " " $11 " " $9} END {print (p == "" ? "- - - - - - -" : p)}' <<<"$out")"
 }
 # The graphics APIs the runs drew with, each once ("opengl", or "opengl software" if one fell back).
 apis() { awk '{print $5}' <<<"$1" | sort -u | tr '\n' ' ' | sed 's/ $//'; }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-# The medians over a probe's runs of its frame stages: "handled synced recorded swapped shown" in ms.
+# The medians over a probe's runs of its frame stages: "delivered begun handled synced recorded swapped
+# shown" in ms.
 stages() {
   local column out=""
-  for column in 6 7 8 9 10; do
+  for column in 6 7 8 9 10 11 12; do
     if awk -v c=$column '$c == "-" {found = 1} END {exit !found}' <<<"$1"; then out+="- "; continue; fi
     out+="$(awk -v c=$column '{print $c}' <<<"$1" | median) "
   done
@@ -90,7 +94,7 @@ if ((!side)); then
   printf 'start to first frame: %s ms (median of %d runs)\n' "$start" "$runs"
   printf 'resident memory:      %s MB\n' "$rss"
   printf 'key press to frame:   %s ms median, %s ms worst\n' "$key" "$worst"
-  ((!phases)) || printf 'frame stages (ms):    %s (key handled, synchronized, recorded, swapped, on screen)\n' "$(stages "$results")"
+  ((!phases)) || printf 'frame stages (ms):    %s (key handled, frame begun, laid out, synchronized, recorded, swapped, on screen)\n' "$(stages "$results")"
   exit 0
 fi
 
@@ -98,38 +102,42 @@ radix_runs=""
 floor_runs=""
 prompt_runs=""
 still_runs=""
+full_runs=""
 widgets_runs=""
 for _ in $(seq "$runs"); do
   radix_runs+=$(one_run "$radix")$'\n'
   floor_runs+=$(one_run "$floor")$'\n'
   prompt_runs+=$(QT_QPA_UPDATE_IDLE_TIME=0 one_run "$floor")$'\n'
   still_runs+=$(QT_QPA_UPDATE_IDLE_TIME=0 QSG_NO_DEPTH_BUFFER=1 one_run "$floor" --still)$'\n'
+  full_runs+=$(QT_QPA_UPDATE_IDLE_TIME=0 QSG_NO_DEPTH_BUFFER=1 one_run "$floor" --full)$'\n'
   [ -z "$widgets" ] || widgets_runs+=$(one_run "$widgets")$'\n'
 done
 read -r r_start r_rss r_key r_worst <<<"$(summary "${radix_runs%$'\n'}")"
 read -r f_start f_rss f_key f_worst <<<"$(summary "${floor_runs%$'\n'}")"
 read -r p_start p_rss p_key p_worst <<<"$(summary "${prompt_runs%$'\n'}")"
 read -r s_start s_rss s_key s_worst <<<"$(summary "${still_runs%$'\n'}")"
+read -r u_start u_rss u_key u_worst <<<"$(summary "${full_runs%$'\n'}")"
 w_start='-' w_rss='-' w_key='-' w_worst='-'
 [ -z "$widgets" ] || read -r w_start w_rss w_key w_worst <<<"$(summary "${widgets_runs%$'\n'}")"
-printf 'medians of %d interleaved runs each (key press to frame: %s presses a run), asked for %s\n' "$runs" 40 "$backend"
-row() { printf '%-34s %10s %14s %14s %14s %14s %8s\n' "$@"; }
-row '' 'radix' 'empty window' 'empty window,' 'still window' 'empty Widgets' 'goal'
-row '' '' '' 'no idle time' '' 'window' ''
+printf 'medians of %d interleaved runs each (key press to frame: %s presses a run), asked for %s\n' "$runs" "${RADIX_PROBE_PRESSES:-40}" "$backend"
+row() { printf '%-34s %10s %14s %14s %14s %14s %14s %8s\n' "$@"; }
+row '' 'radix' 'empty window' 'empty window,' 'still window' 'full window' 'empty Widgets' 'goal'
+row '' '' '' 'no idle time' '' '' 'window' ''
 row 'graphics API' "$(apis "$radix_runs")" "$(apis "$floor_runs")" "$(apis "$prompt_runs")" \
-  "$(apis "$still_runs")" "$([ -z "$widgets" ] && echo - || apis "$widgets_runs")" ''
-row 'start to first frame (ms)' "$r_start" "$f_start" "$p_start" "$s_start" "$w_start" '95'
-row 'resident memory (MB)' "$r_rss" "$f_rss" "$p_rss" "$s_rss" "$w_rss" '50'
-row 'key press to frame, median (ms)' "$r_key" "$f_key" "$p_key" "$s_key" "$w_key" '1'
-row 'key press to frame, worst (ms)' "$r_worst" "$f_worst" "$p_worst" "$s_worst" "$w_worst" ''
+  "$(apis "$still_runs")" "$(apis "$full_runs")" "$([ -z "$widgets" ] && echo - || apis "$widgets_runs")" ''
+row 'start to first frame (ms)' "$r_start" "$f_start" "$p_start" "$s_start" "$u_start" "$w_start" '95'
+row 'resident memory (MB)' "$r_rss" "$f_rss" "$p_rss" "$s_rss" "$u_rss" "$w_rss" '50'
+row 'key press to frame, median (ms)' "$r_key" "$f_key" "$p_key" "$s_key" "$u_key" "$w_key" '1'
+row 'key press to frame, worst (ms)' "$r_worst" "$f_worst" "$p_worst" "$s_worst" "$u_worst" "$w_worst" ''
 [ -n "$widgets" ] || echo "(the empty Widgets window is not built: cmake --build $build --target radix_widgets_floor_probe)"
 if ((phases)); then
   printf '%-34s\n' 'frame stages after a key (ms)'
   i=0
-  for name in 'key handled' 'synchronized' 'draw calls recorded' 'swapped' 'on screen'; do
+  for name in 'key handled' 'frame begun' 'items laid out' 'synchronized' 'draw calls recorded' 'swapped' \
+    'on screen'; do
     i=$((i + 1))
-    printf '  %-32s %10s %14s %14s %14s\n' "$name" "$(stages "${radix_runs%$'\n'}" | cut -d' ' -f$i)" \
+    printf '  %-32s %10s %14s %14s %14s %14s\n' "$name" "$(stages "${radix_runs%$'\n'}" | cut -d' ' -f$i)" \
       "$(stages "${floor_runs%$'\n'}" | cut -d' ' -f$i)" "$(stages "${prompt_runs%$'\n'}" | cut -d' ' -f$i)" \
-      "$(stages "${still_runs%$'\n'}" | cut -d' ' -f$i)"
+      "$(stages "${still_runs%$'\n'}" | cut -d' ' -f$i)" "$(stages "${full_runs%$'\n'}" | cut -d' ' -f$i)"
   done
 fi

@@ -89,6 +89,43 @@ AppTestCase {
         window.width = startWidth
     }
 
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    // A change of a number over several lines shows it once, broken between its groups as it is
+    // then: the text changes once, and a line count that stays is not changed and changed back.
+    function test_long_number_changes_once_data() {
+        return [
+            { tag: "digit", change: () => number(2).AppendNumber(1) },
+            { tag: "backspace", change: () => number(2).Bksp() },
+            { tag: "radix", change: () => { boxControl(2).Oct = true } },
+        ]
+    }
+    function test_long_number_changes_once(data) {
+        window.width = 296
+        try {
+            showPage(0)
+            boxControl(2).Bin = true
+            number(2).SetMaxOrMin(true)
+            number(2).Bksp()
+            const block = control("NumberBlock", boxControl(2))
+            waitForItemPolished(block)
+            verify(block.lineCount > 1, block.text)
+            const texts = createTemporaryObject(spyComponent, this, { target: block, signalName: "textChanged" })
+            const lines = createTemporaryObject(spyComponent, this, { target: block, signalName: "lineCountChanged" })
+            const before = block.lineCount
+            data.change()
+            compare(block.text, text(2))
+            compare(texts.count, 1, "text changes")
+            compare(lines.count, block.lineCount === before ? 0 : 1, "line count changes, " + before + " to " + block.lineCount)
+            verifyGroupBreaks(block, 0, data.tag)
+        } finally {
+            window.width = startWidth
+        }
+    }
+
     function test_results() {
         showPage(3)
         const page = window.pivot.itemAt(3).item

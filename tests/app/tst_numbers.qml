@@ -25,6 +25,23 @@ AppTestCase {
         compare(text(2), "1,234,567")
     }
 
+    // A box is spoken as its place, its radix and its number, and its text as the number, as both
+    // change.
+    function test_spoken_names_follow_the_number() {
+        const box = boxControl(2)
+        const block = control("NumberBlock", box)
+        compare(box.Accessible.name, "Number box 3, DEC, 0")
+        type("255")
+        compare(box.Accessible.name, "Number box 3, DEC, 255")
+        compare(block.Accessible.name, "255")
+        box.Hex = true
+        compare(box.Accessible.name, "Number box 3, HEX, FF")
+        compare(block.Accessible.name, "FF")
+        keyClick(Qt.Key_Backspace)
+        compare(box.Accessible.name, "Number box 3, HEX, F")
+        compare(boxControl(0).Accessible.name, "Number box 1, DEC, 0")
+    }
+
     function test_radix_toggles() {
         const box = boxControl(2)
         click(control("TBHex", box))

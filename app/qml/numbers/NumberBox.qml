@@ -30,6 +30,9 @@ NumberBoxBase {
     property QtObject menu: null
     // The Copy as menu that Control+Shift+C opens at the box, made when it first opens.
     property QtObject copyAsMenu: null
+    // What the box is called (its number, radix and text), translated once rather than with every
+    // change of the number.
+    readonly property string spokenPattern: qsTr("Number box %1, %2, %3")
 
     objectName: "NumberBox" + box.ListIndex
     // Keys typed into the selected box leave the others as they are: each is one texture in every
@@ -41,7 +44,7 @@ NumberBoxBase {
     activeFocusOnTab: true
 
     Accessible.role: Accessible.ListItem
-    Accessible.name: qsTr("Number box %1, %2, %3").arg(box.ListIndex + 1).arg(box.radixName)
+    Accessible.name: spokenPattern.arg(box.ListIndex + 1).arg(box.radixName)
                      .arg(box.Number ? box.Number.NumberString : "")
     Accessible.selected: box.Selected
     Accessible.description: boxStatus.reason.length > 0
@@ -174,7 +177,6 @@ NumberBoxBase {
             Layout.minimumHeight: Theme.compact - 4
             // The layout's share is what is left beside the label, whatever the text's own width.
             Layout.preferredWidth: 0
-            text: box.Number ? box.Number.NumberString : ""
             readOnly: true
             selectByMouse: true
             persistentSelection: true
@@ -191,9 +193,22 @@ NumberBoxBase {
             Accessible.name: text
             onSelectedTextChanged: if (selectedText.length > 0) box.NumberBlock_SelectionChanged()
             function arrange() { NumberLayout.Arrange(textDocument, width - leftPadding - rightPadding, 0) }
-            onTextChanged: arrange()
+            // The number goes into the document as it is shown, arranged in the same edit (nothing
+            // else writes the text, so a change of it needs no arranging of its own); then, as a
+            // new text leaves it, the cursor is at the start with nothing selected.
+            function show() {
+                NumberLayout.Show(textDocument, box.Number ? box.Number.NumberString : "",
+                                  width - leftPadding - rightPadding, 0)
+                if (cursorPosition !== 0 || selectionEnd !== selectionStart)
+                    cursorPosition = 0
+            }
             onWidthChanged: arrange()
             onFontChanged: arrange()
+            // (A signal whose name begins with a capital has no handler name in markup: joined here.)
+            Component.onCompleted: {
+                show()
+                if (box.Number) box.Number.NumberStringChanged.connect(show)
+            }
 
             // The box's own clipboard keys while its text has the focus: a selected part copies
             // just that part, otherwise the whole number in the box's radix.
