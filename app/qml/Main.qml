@@ -1,7 +1,6 @@
 // The window: a pivot of five pages under a header that always shows the number type buttons.
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Radix
 
 ApplicationWindow {

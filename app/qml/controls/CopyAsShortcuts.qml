@@ -3,7 +3,6 @@
 // selected box, here under the window's top edge on the pages that do not show the boxes (the
 // numbers page opens it at the box itself).
 import QtQuick
-import QtQuick.Controls
 import Radix
 
 Item {

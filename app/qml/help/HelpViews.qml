@@ -3,8 +3,6 @@
 // back to the item that had it before. Each view is made when first opened, from its file: the
 // window starts without them and without having read their markup.
 import QtQuick
-import QtQuick.Controls
-import Radix
 
 Item {
     id: views

@@ -2,7 +2,6 @@
 // carried out of the width, whether the signed result overflowed, and the last bit a shift or a
 // rotation moved out. Shown until the next entry changes a box.
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Radix
 
