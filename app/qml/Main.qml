@@ -25,7 +25,7 @@ ApplicationWindow {
     // A typed character for the page (see MainPage.CoreWindow_CharacterReceived); Shift and the
     // keyboard's group switch (AltGr) are part of typing, any other modifier is not.
     function characterTyped(event) {
-        const typing = Qt.ShiftModifier | Qt.KeypadModifier | Qt.GroupSwitchModifier
+        const typing = QtValues.ShiftModifier | QtValues.KeypadModifier | QtValues.GroupSwitchModifier
         if (event.text.length === 1 && (event.modifiers & ~typing) === 0)
             event.accepted = MainPage.CoreWindow_CharacterReceived(event.text)
     }

@@ -29,7 +29,7 @@ Item {
     Shortcut {
         objectName: "CopyAsShortcut"
         sequence: "Ctrl+Shift+C"
-        context: Qt.WindowShortcut
+        context: QtValues.WindowShortcut
         enabled: GlobalShortCutKeyViewer.IsKeyEnabled && MainPage.SelectedIndex >= 0 && shortcuts.currentPage !== 0
         onActivated: {
             const menu = shortcuts.ensureMenu()
@@ -41,7 +41,7 @@ Item {
     Shortcut {
         objectName: "SwapBytesShortcut"
         sequence: "Ctrl+Shift+B"
-        context: Qt.WindowShortcut
+        context: QtValues.WindowShortcut
         enabled: GlobalShortCutKeyViewer.IsKeyEnabled && MainPage.SelectedIndex >= 0
         onActivated: {
             const number = shortcuts.selectedNumber()
