@@ -2,7 +2,7 @@
 // QtValues: the few values of Qt's own enums that the window's markup reads while it starts and on
 // every typed key (the keys and modifiers of its accelerators, the keys' focus policy, ...), under
 // the names Qt gives them. Read from Qt's namespace in script (Qt.Key_F1), the first such read
-// indexes every key of every enum of that namespace, some 1,600 of them; read from here, only these.
+// indexes every key of every enum of that namespace (1,260 of them); read from here, only these.
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
