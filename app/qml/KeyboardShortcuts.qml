@@ -45,7 +45,9 @@ Item {
     // Page switching, beside swiping and the tabs.
     Shortcut {
         sequences: ["Ctrl+PgDown", "Ctrl+Tab"]
-        function matches(k, m) { return m === QtValues.ControlModifier && (k === QtValues.Key_PageDown || k === QtValues.Key_Tab) }
+        function matches(k, m) {
+            return m === QtValues.ControlModifier && (k === QtValues.Key_PageDown || k === QtValues.Key_Tab)
+        }
         function invoke() { shortcuts.pageStep(1) }
         onActivated: invoke()
     }
@@ -53,7 +55,8 @@ Item {
         sequences: ["Ctrl+PgUp", "Ctrl+Shift+Tab", "Ctrl+Backtab"]
         function matches(k, m) {
             return (m === QtValues.ControlModifier && (k === QtValues.Key_PageUp || k === QtValues.Key_Backtab))
-                    || (m === (QtValues.ControlModifier | QtValues.ShiftModifier) && (k === QtValues.Key_Tab || k === QtValues.Key_Backtab))
+                    || (m === (QtValues.ControlModifier | QtValues.ShiftModifier)
+                        && (k === QtValues.Key_Tab || k === QtValues.Key_Backtab))
         }
         function invoke() { shortcuts.pageStep(-1) }
         onActivated: invoke()

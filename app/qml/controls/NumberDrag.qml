@@ -82,7 +82,8 @@ DragHandler {
             source = DragDrop.VarValueSource()
         }
         const overlay = handler.parent.Overlay.overlay
-        if (!ghostItem) ghostItem = Qt.createComponent("NumberDragLabel.qml").createObject(overlay, { handler: handler })
+        if (!ghostItem)
+            ghostItem = Qt.createComponent("NumberDragLabel.qml").createObject(overlay, { handler: handler })
         ghostItem.Drag.keys = keys
         ghostItem.Drag.source = source
         ghostItem.parent = overlay
