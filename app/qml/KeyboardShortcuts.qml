@@ -22,7 +22,7 @@ Item {
     // Acts on a key press as the shortcut it matches would, if that one is on; whether one matched.
     // For keys that a control claimed before the shortcuts saw them and then left unused.
     function invokeLive(event) {
-        const modifiers = event.modifiers & ~Qt.KeypadModifier
+        const modifiers = event.modifiers & ~QtValues.KeypadModifier
         for (let i = 0; i < data.length; ++i) {
             const shortcut = data[i]
             if (shortcut.matches !== undefined && shortcut.enabled && shortcut.matches(event.key, modifiers)) {
@@ -35,8 +35,8 @@ Item {
 
     component Accelerator: Shortcut {
         required property int key
-        property int modifiers: Qt.NoModifier
-        context: Qt.WindowShortcut
+        property int modifiers: QtValues.NoModifier
+        context: QtValues.WindowShortcut
         function matches(k, m) { return k === key && m === modifiers }
         function invoke() { MainPage.KeyboardAcceleratorMain_Invoked(key, modifiers) }
         onActivated: invoke()
@@ -45,15 +45,18 @@ Item {
     // Page switching, beside swiping and the tabs.
     Shortcut {
         sequences: ["Ctrl+PgDown", "Ctrl+Tab"]
-        function matches(k, m) { return m === Qt.ControlModifier && (k === Qt.Key_PageDown || k === Qt.Key_Tab) }
+        function matches(k, m) {
+            return m === QtValues.ControlModifier && (k === QtValues.Key_PageDown || k === QtValues.Key_Tab)
+        }
         function invoke() { shortcuts.pageStep(1) }
         onActivated: invoke()
     }
     Shortcut {
         sequences: ["Ctrl+PgUp", "Ctrl+Shift+Tab", "Ctrl+Backtab"]
         function matches(k, m) {
-            return (m === Qt.ControlModifier && (k === Qt.Key_PageUp || k === Qt.Key_Backtab))
-                    || (m === (Qt.ControlModifier | Qt.ShiftModifier) && (k === Qt.Key_Tab || k === Qt.Key_Backtab))
+            return (m === QtValues.ControlModifier && (k === QtValues.Key_PageUp || k === QtValues.Key_Backtab))
+                    || (m === (QtValues.ControlModifier | QtValues.ShiftModifier)
+                        && (k === QtValues.Key_Tab || k === QtValues.Key_Backtab))
         }
         function invoke() { shortcuts.pageStep(-1) }
         onActivated: invoke()
@@ -62,38 +65,38 @@ Item {
     Shortcut {
         objectName: "UndoShortcut"
         sequence: "Ctrl+Z"
-        context: Qt.WindowShortcut
+        context: QtValues.WindowShortcut
         enabled: GlobalShortCutKeyViewer.IsKeyEnabled
-        function matches(k, m) { return m === Qt.ControlModifier && k === Qt.Key_Z }
+        function matches(k, m) { return m === QtValues.ControlModifier && k === QtValues.Key_Z }
         function invoke() { BoxUndo.Undo() }
         onActivated: invoke()
     }
     Shortcut {
         objectName: "RedoShortcut"
         sequences: ["Ctrl+Shift+Z", "Ctrl+Y"]
-        context: Qt.WindowShortcut
+        context: QtValues.WindowShortcut
         enabled: GlobalShortCutKeyViewer.IsKeyEnabled
         function matches(k, m) {
-            return (m === (Qt.ControlModifier | Qt.ShiftModifier) && k === Qt.Key_Z)
-                    || (m === Qt.ControlModifier && k === Qt.Key_Y)
+            return (m === (QtValues.ControlModifier | QtValues.ShiftModifier) && k === QtValues.Key_Z)
+                    || (m === QtValues.ControlModifier && k === QtValues.Key_Y)
         }
         function invoke() { BoxUndo.Redo() }
         onActivated: invoke()
     }
 
-    Accelerator { sequence: "Backspace"; key: Qt.Key_Backspace; enabled: GlobalShortCutKeyViewer.IsKeyEnabled }
-    Accelerator { sequence: "Esc"; key: Qt.Key_Escape; enabled: GlobalShortCutKeyViewer.IsKeyEnabled }
-    Accelerator { sequence: "F1"; key: Qt.Key_F1 }
-    Accelerator { sequence: "F2"; key: Qt.Key_F2 }
-    Accelerator { sequence: "F3"; key: Qt.Key_F3 }
-    Accelerator { sequence: "F4"; key: Qt.Key_F4 }
-    Accelerator { sequence: "F5"; key: Qt.Key_F5 }
-    Accelerator { sequence: "F6"; key: Qt.Key_F6 }
-    Accelerator { sequence: "F9"; key: Qt.Key_F9 }
-    Accelerator { sequence: "F10"; key: Qt.Key_F10 }
-    Accelerator { sequence: "F11"; key: Qt.Key_F11 }
-    Accelerator { sequence: "F12"; key: Qt.Key_F12 }
-    Accelerator { sequence: "Ctrl+C"; key: Qt.Key_C; modifiers: Qt.ControlModifier; enabled: GlobalShortCutKeyViewer.IsKeyEnabled }
-    Accelerator { sequence: "Ctrl+V"; key: Qt.Key_V; modifiers: Qt.ControlModifier; enabled: GlobalShortCutKeyViewer.IsKeyEnabled }
-    Accelerator { sequence: "Ctrl+X"; key: Qt.Key_X; modifiers: Qt.ControlModifier; enabled: GlobalShortCutKeyViewer.IsKeyEnabled }
+    Accelerator { sequence: "Backspace"; key: QtValues.Key_Backspace; enabled: GlobalShortCutKeyViewer.IsKeyEnabled }
+    Accelerator { sequence: "Esc"; key: QtValues.Key_Escape; enabled: GlobalShortCutKeyViewer.IsKeyEnabled }
+    Accelerator { sequence: "F1"; key: QtValues.Key_F1 }
+    Accelerator { sequence: "F2"; key: QtValues.Key_F2 }
+    Accelerator { sequence: "F3"; key: QtValues.Key_F3 }
+    Accelerator { sequence: "F4"; key: QtValues.Key_F4 }
+    Accelerator { sequence: "F5"; key: QtValues.Key_F5 }
+    Accelerator { sequence: "F6"; key: QtValues.Key_F6 }
+    Accelerator { sequence: "F9"; key: QtValues.Key_F9 }
+    Accelerator { sequence: "F10"; key: QtValues.Key_F10 }
+    Accelerator { sequence: "F11"; key: QtValues.Key_F11 }
+    Accelerator { sequence: "F12"; key: QtValues.Key_F12 }
+    Accelerator { sequence: "Ctrl+C"; key: QtValues.Key_C; modifiers: QtValues.ControlModifier; enabled: GlobalShortCutKeyViewer.IsKeyEnabled }
+    Accelerator { sequence: "Ctrl+V"; key: QtValues.Key_V; modifiers: QtValues.ControlModifier; enabled: GlobalShortCutKeyViewer.IsKeyEnabled }
+    Accelerator { sequence: "Ctrl+X"; key: QtValues.Key_X; modifiers: QtValues.ControlModifier; enabled: GlobalShortCutKeyViewer.IsKeyEnabled }
 }

@@ -1,7 +1,6 @@
 // The window: a pivot of five pages under a header that always shows the number type buttons.
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Radix
 
 ApplicationWindow {
@@ -26,7 +25,7 @@ ApplicationWindow {
     // A typed character for the page (see MainPage.CoreWindow_CharacterReceived); Shift and the
     // keyboard's group switch (AltGr) are part of typing, any other modifier is not.
     function characterTyped(event) {
-        const typing = Qt.ShiftModifier | Qt.KeypadModifier | Qt.GroupSwitchModifier
+        const typing = QtValues.ShiftModifier | QtValues.KeypadModifier | QtValues.GroupSwitchModifier
         if (event.text.length === 1 && (event.modifiers & ~typing) === 0)
             event.accepted = MainPage.CoreWindow_CharacterReceived(event.text)
     }

@@ -23,7 +23,7 @@ ToolBar {
         implicitHeight: Theme.touch
         leftPadding: 2
         rightPadding: 2
-        focusPolicy: Qt.TabFocus
+        focusPolicy: QtValues.TabFocus
         // The focused tab above its neighbours, so that they do not cover its frame.
         z: visualFocus ? 2 : checked ? 1 : 0
         function toolTipText() { return Accessible.name }
@@ -65,7 +65,7 @@ ToolBar {
                 Layout.preferredHeight: Theme.touch
                 text: NumberTypeViewer.Signed
                 font.family: Theme.monoFamily
-                focusPolicy: Qt.TabFocus
+                focusPolicy: QtValues.TabFocus
                 Accessible.name: NumberTypeViewer.Signed === "INT" ? qsTr("Signed, switch to unsigned")
                                                                     : qsTr("Unsigned, switch to signed")
                 function toolTipText() { return qsTr("Signed or unsigned (F5)") }
@@ -80,7 +80,7 @@ ToolBar {
                 Layout.preferredHeight: Theme.touch
                 text: NumberTypeViewer.Size
                 font.family: Theme.monoFamily
-                focusPolicy: Qt.TabFocus
+                focusPolicy: QtValues.TabFocus
                 Accessible.name: qsTr("Width %1 bits, switch width").arg(NumberTypeViewer.Size)
                 function toolTipText() { return qsTr("Width in bits (F6)") }
                 onHoveredChanged: HoverTips.follow(this, hovered, toolTipText)

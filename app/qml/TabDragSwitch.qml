@@ -8,9 +8,12 @@ DropArea {
     id: area
 
     property int delay: 450
+    // The cue, made when a drag it takes first comes over the tab (null until then).
+    property Rectangle cue: null
 
     signal activated()
 
+    objectName: "TabDragSwitch"
     anchors.fill: parent
     onEntered: drag => {
         if (!DragDrop.IsOwnDrag(drag.source, drag.keys)) {
@@ -19,6 +22,7 @@ DropArea {
         }
         timer.restart()
     }
+    onContainsDragChanged: if (containsDrag && !cue) cue = cueComponent.createObject(area)
     onExited: timer.stop()
     onDropped: drop => {
         timer.stop()
@@ -31,11 +35,15 @@ DropArea {
         onTriggered: area.activated()
     }
 
-    Rectangle {
-        anchors.fill: parent
-        visible: area.containsDrag
-        color: Theme.selection
-        border.color: Theme.selectionBorder
-        border.width: 1
+    Component {
+        id: cueComponent
+        Rectangle {
+            objectName: "TabDropCue"
+            anchors.fill: parent
+            visible: area.containsDrag
+            color: Theme.selection
+            border.color: Theme.selectionBorder
+            border.width: 1
+        }
     }
 }

@@ -356,10 +356,19 @@ Item {
             const t = source.mapFromItem(tab, tab.width / 2, tab.height / 2)
             for (let i = 1; i <= 10; ++i)
                 mouseMove(source, 3 + (t.x - 3) * i / 10, 3 + (t.y - 3) * i / 10)
+            // While the drag is over the tab, the tab is framed, and the number's text follows the
+            // pointer.
+            const cue = () => findChild(tab, "TabDropCue")
+            tryVerify(() => cue() !== null && cue().visible)
+            const label = findChild(source, "BoxDrag").ghostItem
+            verify(label.visible)
+            compare(findChild(label, "DragLabelText").text, number(0).NumberString)
             tryCompare(window.pivot, "currentIndex", 3, 3000)
             // Released on the tab: nothing is dropped.
             mouseRelease(source, t.x, t.y)
             compare(values(), [1, 2, 3, 4])
+            tryVerify(() => !cue().visible)
+            verify(!label.visible)
         }
     }
 }

@@ -57,6 +57,8 @@ AppTestCase {
             compare(box.copyAsMenu, null, "the Copy as menu" + which)
         }
         compare(findChild(root(), "FocusFrame"), null, "a focus frame")
+        for (let i = 0; i < 5; ++i)
+            compare(control("TabDragSwitch", control("PivotTab" + i)).cue, null, "the drop cue of tab " + i)
     }
 
     function test_1_no_frames_after_start() {

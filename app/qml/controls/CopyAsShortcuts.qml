@@ -3,7 +3,6 @@
 // selected box, here under the window's top edge on the pages that do not show the boxes (the
 // numbers page opens it at the box itself).
 import QtQuick
-import QtQuick.Controls
 import Radix
 
 Item {
@@ -30,7 +29,7 @@ Item {
     Shortcut {
         objectName: "CopyAsShortcut"
         sequence: "Ctrl+Shift+C"
-        context: Qt.WindowShortcut
+        context: QtValues.WindowShortcut
         enabled: GlobalShortCutKeyViewer.IsKeyEnabled && MainPage.SelectedIndex >= 0 && shortcuts.currentPage !== 0
         onActivated: {
             const menu = shortcuts.ensureMenu()
@@ -42,7 +41,7 @@ Item {
     Shortcut {
         objectName: "SwapBytesShortcut"
         sequence: "Ctrl+Shift+B"
-        context: Qt.WindowShortcut
+        context: QtValues.WindowShortcut
         enabled: GlobalShortCutKeyViewer.IsKeyEnabled && MainPage.SelectedIndex >= 0
         onActivated: {
             const number = shortcuts.selectedNumber()

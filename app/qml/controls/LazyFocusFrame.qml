@@ -1,7 +1,6 @@
 // A focus frame (FocusFrame.qml) on `control`, made the first time it is shown: most controls never
 // have the keyboard focus, and the window starts without their frames.
 import QtQuick
-import Radix
 
 QtObject {
     id: lazy

@@ -82,7 +82,8 @@ DragHandler {
             source = DragDrop.VarValueSource()
         }
         const overlay = handler.parent.Overlay.overlay
-        if (!ghostItem) ghostItem = ghostComponent.createObject(overlay)
+        if (!ghostItem)
+            ghostItem = Qt.createComponent("NumberDragLabel.qml").createObject(overlay, { handler: handler })
         ghostItem.Drag.keys = keys
         ghostItem.Drag.source = source
         ghostItem.parent = overlay
@@ -139,35 +140,7 @@ DragHandler {
     }
 
     // The label that follows the pointer, made at the first drag (null until then) in the window's
-    // overlay, and gone with the handler.
+    // overlay, and gone with the handler. (From a file of its own, read at the first drag.)
     property Rectangle ghostItem: null
     Component.onDestruction: if (ghostItem) ghostItem.destroy()
-
-    property Component ghostComponent: Component {
-        Rectangle {
-            visible: false
-            // The pointer sits at the label's top-left corner, so the label never hides the target.
-            Drag.dragType: Drag.Internal
-            Drag.hotSpot.x: 0
-            Drag.hotSpot.y: 0
-            Drag.supportedActions: Qt.MoveAction
-            Drag.proposedAction: Qt.MoveAction
-            width: Math.min(ghostText.implicitWidth + 16, 260)
-            height: ghostText.implicitHeight + 10
-            radius: 4
-            color: Theme.palette.highlight
-            opacity: 0.85
-            Text {
-                id: ghostText
-                anchors.fill: parent
-                anchors.margins: 5
-                anchors.leftMargin: 8
-                text: handler.label
-                color: Theme.palette.highlightedText
-                font.family: Theme.monoFamily
-                font.pixelSize: Theme.fontSize
-                elide: Text.ElideRight
-            }
-        }
-    }
 }

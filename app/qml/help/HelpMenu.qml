@@ -18,7 +18,7 @@ ToolButton {
     objectName: "ButtonHelp"
     text: "?"
     font.bold: true
-    focusPolicy: Qt.TabFocus
+    focusPolicy: QtValues.TabFocus
     Accessible.name: qsTr("Help, settings and about")
     function toolTipText() { return qsTr("Keys (Ctrl+/), settings and about") }
     onHoveredChanged: HoverTips.follow(this, hovered, toolTipText)

@@ -3,7 +3,6 @@
 // back to the item that had it before. Each view is made when first opened, from its file: the
 // window starts without them and without having read their markup.
 import QtQuick
-import QtQuick.Controls
 import Radix
 
 Item {
@@ -61,7 +60,7 @@ Item {
 
     Shortcut {
         sequence: "Ctrl+/"
-        context: Qt.WindowShortcut
+        context: QtValues.WindowShortcut
         onActivated: views.open("keys")
     }
 }

@@ -3,7 +3,6 @@
 // of the box's border. The reason is also the box's accessible description. The tooltip is made
 // when there is first a reason to show, the flash at the first refusal.
 import QtQuick
-import QtQuick.Controls
 import Radix
 
 Item {

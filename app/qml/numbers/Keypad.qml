@@ -22,7 +22,7 @@ GridLayout {
     // operator's name cost more to make than the rest of the key.
     component KeyButton: LightButton {
         property string key: ""
-        focusPolicy: Qt.TabFocus
+        focusPolicy: QtValues.TabFocus
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.minimumWidth: 30

@@ -61,7 +61,7 @@ NumberBoxBase {
         checkable: true
         checked: on
         flat: !on
-        focusPolicy: Qt.TabFocus
+        focusPolicy: QtValues.TabFocus
         implicitHeight: Theme.compact
         Layout.fillWidth: true
         Layout.minimumWidth: 40
@@ -86,7 +86,7 @@ NumberBoxBase {
     component BoxButton: LightButton {
         required property string spoken
         property string key: ""
-        focusPolicy: Qt.TabFocus
+        focusPolicy: QtValues.TabFocus
         implicitHeight: Theme.touch
         Layout.fillWidth: true
         Layout.minimumWidth: 36
@@ -123,7 +123,7 @@ NumberBoxBase {
         }
     }
     TapHandler {
-        acceptedButtons: Qt.RightButton
+        acceptedButtons: QtValues.RightButton
         onTapped: box.openMenu()
     }
     Keys.onSpacePressed: box.UserControl_Tapped()
@@ -166,7 +166,7 @@ NumberBoxBase {
                 text: "nb" + (box.ListIndex + 1) + " " + box.radixName
                 color: Theme.subtle
                 font.pixelSize: Theme.fontSize - 2
-                Layout.alignment: Qt.AlignTop
+                Layout.alignment: QtValues.AlignTop
                 Layout.topMargin: 3
                 Accessible.ignored: true
             }

@@ -23,7 +23,7 @@ Item {
     Shortcut {
         objectName: "CopyAsBoxShortcut"
         sequence: "Ctrl+Shift+C"
-        context: Qt.WindowShortcut
+        context: QtValues.WindowShortcut
         enabled: page.shown && GlobalShortCutKeyViewer.IsKeyEnabled && page.selectedBox !== null
         onActivated: page.selectedBox.openCopyAsMenu()
     }
@@ -115,7 +115,7 @@ Item {
             Layout.fillHeight: true
             Layout.minimumHeight: implicitHeight
             Layout.maximumHeight: 4 * (page.large ? 96 : 64) + 3 * rowSpacing
-            Layout.alignment: Qt.AlignTop
+            Layout.alignment: QtValues.AlignTop
         }
     }
 }
