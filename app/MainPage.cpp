@@ -92,6 +92,11 @@ QTimer* MainPage::CollectTimer() const
     return _collect;
 }
 
+bool MainPage::ButtonHeld() const
+{
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
 QString MainPage::TrimmedClipboardText() const
 {
     const QString text = ClipboardText();

@@ -99,6 +99,8 @@ public:
     Q_INVOKABLE void ListBoxMain_SelectionChanged(int index);
     // The pivot selected page `index`.
     Q_INVOKABLE void Pivot_SelectionChanged(int index);
+    // Whether a mouse button is held down now.
+    Q_INVOKABLE bool ButtonHeld() const;
 
     // An accelerator fired: `key` with exactly `modifiers`. Returns whether it was handled
     // (always, for no modifier or Control alone; never for any other combination).

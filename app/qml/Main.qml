@@ -84,10 +84,20 @@ ApplicationWindow {
     // stopped first: the view then turns to the chosen page from where it is, where it went on to
     // the page the swipe was heading for and came back only once it had come to rest there. (A short
     // quick drag flicks the view without its ever reporting a movement: that flick is stopped too,
-    // or its end would choose the page it came to rest on.)
+    // or its end would choose the page it came to rest on. A right-button press that stops a flick
+    // leaves the view held, moving, where it stopped, until a later left press and release: with
+    // no button down, that hold is let go, as the view lets go of a press when it is made still,
+    // and the turn to the nearest page that this starts is stopped as well.)
     function choosePage(index) {
         const view = pivot.contentItem
-        if ((view.moving || view.flicking) && !view.dragging) view.cancelFlick()
+        if ((view.moving || view.flicking) && !view.dragging) {
+            view.cancelFlick()
+            if (view.moving && !MainPage.ButtonHeld()) {
+                pivot.interactive = false
+                pivot.interactive = true
+                view.cancelFlick()
+            }
+        }
         pivot.currentIndex = index
     }
 

@@ -96,6 +96,34 @@ AppTestCase {
         verifyShown(data.tab, "after the choice")
     }
 
+    // A right-button press that stops a flick leaves the view held where it stopped, reporting a
+    // movement that does not end: a page chosen then is still the page shown.
+    function test_page_chosen_after_a_right_press_stopped_a_flick() {
+        showPage(4)
+        const surface = window.contentItem
+        const y = surface.mapFromItem(window.pivot, 0, window.pivot.height - 20).y
+        mousePress(surface, 100, y)
+        mouseMove(surface, 120, y)
+        mouseMove(surface, 140, y)
+        mouseRelease(surface, 140, y)
+        verify(view().flicking, "the drag flicks the view on")
+        // Stopped part of the way, still nearer its page than the next.
+        tryVerify(() => Math.abs(window.pivot.itemAt(4).mapToItem(window.pivot, 0, 0).x) > 10, 1000)
+        mousePress(surface, 200, y, Qt.RightButton)
+        mouseRelease(surface, 200, y, Qt.RightButton)
+        wait(300)
+        click(control("PivotTab0"))
+        verifyShown(0, "after the tab")
+        // The view takes swipes again.
+        mousePress(surface, 300, y)
+        for (let i = 1; i <= 6; ++i) {
+            mouseMove(surface, 300 - i * 40, y)
+            wait(16)
+        }
+        mouseRelease(surface, 60, y)
+        verifyShown(1, "after a swipe")
+    }
+
     // A tab or a page key while a swipe still carries the view on: the view turns to the chosen page
     // from where it is, not after it has come to rest on the page the swipe was heading for (a press
     // on the page meanwhile reached that other page's controls).
