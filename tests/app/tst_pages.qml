@@ -82,14 +82,21 @@ AppTestCase {
         return [{ tag: "first tab", tab: 0 }, { tag: "second tab", tab: 1 }]
     }
 
-    function test_page_chosen_while_a_short_flick_carries_on(data) {
+    // A quick drag of `length` pixels to the right over the last page's foot, in two moves; the
+    // drag's height in the window.
+    function quickDragOnTheLastPage(length) {
         showPage(4)
         const surface = window.contentItem
         const y = surface.mapFromItem(window.pivot, 0, window.pivot.height - 20).y
         mousePress(surface, 100, y)
-        mouseMove(surface, 108, y)
-        mouseMove(surface, 116, y)
-        mouseRelease(surface, 116, y)
+        mouseMove(surface, 100 + length / 2, y)
+        mouseMove(surface, 100 + length, y)
+        mouseRelease(surface, 100 + length, y)
+        return y
+    }
+
+    function test_page_chosen_while_a_short_flick_carries_on(data) {
+        quickDragOnTheLastPage(16)
         verify(view().flicking && !view().dragging, "the drag flicks the view on")
         wait(100)
         click(control("PivotTab" + data.tab))
@@ -99,13 +106,8 @@ AppTestCase {
     // A right-button press that stops a flick leaves the view held where it stopped, reporting a
     // movement that does not end: a page chosen then is still the page shown.
     function test_page_chosen_after_a_right_press_stopped_a_flick() {
-        showPage(4)
         const surface = window.contentItem
-        const y = surface.mapFromItem(window.pivot, 0, window.pivot.height - 20).y
-        mousePress(surface, 100, y)
-        mouseMove(surface, 120, y)
-        mouseMove(surface, 140, y)
-        mouseRelease(surface, 140, y)
+        const y = quickDragOnTheLastPage(40)
         verify(view().flicking, "the drag flicks the view on")
         // Stopped part of the way, still nearer its page than the next.
         tryVerify(() => Math.abs(window.pivot.itemAt(4).mapToItem(window.pivot, 0, 0).x) > 10, 1000)
