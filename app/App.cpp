@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
@@ -67,8 +68,12 @@ public:
                 break;
             }
         }
-        // Read as an image: a pixmap loaded from a file would stay in the pixmap cache.
-        QImage image(QStringLiteral(":/icons/%1.png").arg(pick));
+        // Read as an image: a pixmap loaded from a file would stay in the pixmap cache. Read as
+        // PNG by name, by the reader built into Qt: left to find the format, the reader loads every
+        // image plugin there is to ask it first.
+        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(pick), "png");
+        reader.setAutoDetectImageFormat(false);
+        QImage image = reader.read();
         if (image.size() != wanted) image = image.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return QPixmap::fromImage(std::move(image));
     }

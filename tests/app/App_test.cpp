@@ -169,6 +169,10 @@ TEST(AppLaunch, WindowHasTheTitleIconAndIdentity)
         EXPECT_GT(qAlpha(image.pixel(size / 2, size / 2)), 200);
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     }
+    // The renderings are read by the PNG reader built into Qt: no image plugin is loaded for them.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("/imageformats/"));
     EXPECT_EQ(QGuiApplication::desktopFileName(), Tarnix::App::ApplicationId());
     EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(RADIX_VERSION));
 }
