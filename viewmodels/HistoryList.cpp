@@ -46,7 +46,7 @@ QString ShownResult(const HistoryEntry& entry) {
 }
 
 HistoryList::HistoryList(int capacity, QObject* parent)
-    : QAbstractListModel(parent), _ring(static_cast<std::size_t>(capacity > 0 ? capacity : 1)) {}
+    : QAbstractListModel(parent), _capacity(static_cast<std::size_t>(capacity > 0 ? capacity : 1)) {}
 
 const HistoryEntry* HistoryList::At(int row) const {
     if (row < 0 || row >= Count()) return nullptr;
@@ -54,7 +54,7 @@ const HistoryEntry* HistoryList::At(int row) const {
 }
 
 void HistoryList::Add(HistoryEntry entry) {
-    if (_count == _ring.size()) {
+    if (_count == _capacity) {
         // The oldest, the last row, gives its place to the newest.
         beginRemoveRows(QModelIndex(), Count() - 1, Count() - 1);
         _head = (_head + 1) % _ring.size();
@@ -62,7 +62,11 @@ void HistoryList::Add(HistoryEntry entry) {
         endRemoveRows();
     }
     beginInsertRows(QModelIndex(), 0, 0);
-    _ring[(_head + _count) % _ring.size()] = std::move(entry);
+    // Until the ring is full its oldest entry is in its first slot.
+    if (_count == _ring.size())
+        _ring.push_back(std::move(entry));
+    else
+        _ring[(_head + _count) % _ring.size()] = std::move(entry);
     ++_count;
     endInsertRows();
     emit CountChanged();
@@ -96,12 +100,9 @@ std::vector<HistoryEntry> HistoryList::Chronological() const {
 
 void HistoryList::Reset(const std::vector<HistoryEntry>& entries) {
     beginResetModel();
-    for (HistoryEntry& e : _ring)
-        e = HistoryEntry{};
+    const std::size_t keep = std::min(entries.size(), _capacity);
+    _ring = std::vector<HistoryEntry>(entries.end() - static_cast<std::ptrdiff_t>(keep), entries.end());
     _head = 0;
-    const std::size_t keep = std::min(entries.size(), _ring.size());
-    for (std::size_t i = 0; i < keep; ++i)
-        _ring[i] = entries[entries.size() - keep + i];
     _count = keep;
     endResetModel();
     emit CountChanged();

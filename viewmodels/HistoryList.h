@@ -64,7 +64,7 @@ class HistoryList : public QAbstractListModel {
     explicit HistoryList(int capacity = DefaultCapacity, QObject* parent = nullptr);
 
     int Count() const { return static_cast<int>(_count); }
-    int Capacity() const { return static_cast<int>(_ring.size()); }
+    int Capacity() const { return static_cast<int>(_capacity); }
     // Row 0 is the newest entry; nullptr outside the list.
     const HistoryEntry* At(int row) const;
     // Adds the newest entry; a full list drops its oldest.
@@ -90,6 +90,9 @@ class HistoryList : public QAbstractListModel {
         return (_head + _count - 1 - static_cast<std::size_t>(row)) % _ring.size();
     }
 
+    std::size_t _capacity;
+    // As many slots as entries have been held since the last reset, at most the capacity: a short
+    // history holds little memory.
     std::vector<HistoryEntry> _ring;
     std::size_t _head = 0; // the oldest entry's place
     std::size_t _count = 0;

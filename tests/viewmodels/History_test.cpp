@@ -86,6 +86,25 @@ TEST(HistoryList, RemoveClearAndResetAroundTheRingsEnd) {
     EXPECT_EQ(Texts(list), (QStringList{"1"}));
 }
 
+// The ring grows with the entries up to its capacity: removals and resets before it is full leave
+// the order as it is once it fills and wraps.
+TEST(HistoryList, RemoveAndResetBeforeTheRingIsFull) {
+    HistoryList list(4);
+    list.Add(Numbered(1));
+    list.Add(Numbered(2));
+    list.RemoveAt(0);
+    list.Add(Numbered(3));
+    EXPECT_EQ(Texts(list), (QStringList{"3", "1"}));
+    for (int n = 4; n <= 6; ++n)
+        list.Add(Numbered(n));
+    EXPECT_EQ(Texts(list), (QStringList{"6", "5", "4", "3"}));
+    list.Reset({Numbered(10), Numbered(11)});
+    for (int n = 12; n <= 14; ++n)
+        list.Add(Numbered(n));
+    EXPECT_EQ(Texts(list), (QStringList{"14", "13", "12", "11"}));
+    EXPECT_EQ(list.Chronological().front().text, QStringLiteral("11"));
+}
+
 TEST(HistoryList, ShowsTheResultInItsRadixWithTheType) {
     struct Case {
         int size;

@@ -64,6 +64,37 @@ TEST(UndoStackTest, BeyondItsCapacityTheOldestStepsAreDropped) {
     }
 }
 
+// A step that counts how many of its kind exist.
+struct Counted {
+    static inline int alive = 0;
+    int value = 0;
+    explicit Counted(int v = 0) : value(v) { ++alive; }
+    Counted(const Counted& other) : value(other.value) { ++alive; }
+    Counted& operator=(const Counted&) = default;
+    ~Counted() { --alive; }
+};
+
+// The ring holds the steps pushed, not its whole capacity of empty ones, and Clear lets them go.
+TEST(UndoStackTest, TheRingHoldsOnlyTheStepsPushed) {
+    Counted::alive = 0;
+    {
+        UndoStack<Counted> s(1000);
+        EXPECT_EQ(Counted::alive, 0);
+        for (int i = 1; i <= 3; ++i) s.Push(Counted(i));
+        EXPECT_EQ(Counted::alive, 3);
+        s.Undo();
+        s.Push(Counted(4)); // takes the slot of the step undone
+        EXPECT_EQ(Counted::alive, 3);
+        EXPECT_EQ(s.Top()->value, 4);
+        s.Clear();
+        EXPECT_EQ(Counted::alive, 0);
+        s.Push(Counted(5));
+        EXPECT_EQ(s.Top()->value, 5);
+        EXPECT_EQ(s.UndoCount(), 1u);
+    }
+    EXPECT_EQ(Counted::alive, 0);
+}
+
 TEST(UndoStackTest, ClearForgetsEverythingAndACapacityOfZeroKeepsOneStep) {
     UndoStack<int> s(0);
     EXPECT_EQ(s.Capacity(), 1u);
