@@ -357,6 +357,37 @@ AppTestCase {
         window.width = startWidth
     }
 
+    // The window made wide while another page is shown, then the expression page: the results, the
+    // panel and the guide (shown on a wide page) are laid out in one go, without the page's layout
+    // giving up ("Polish loop detected", which left it to the next change to lay the page out), and
+    // the guide stands under the panel, clear of the results.
+    function test_made_wide_behind_another_page() {
+        failOnWarning(/Polish loop detected/)
+        try {
+            for (let round = 0; round < 2; ++round) {
+                enter("1", 4)
+                showPage(0)
+                window.width = 1000
+                showPage(3)
+                const guide = control("ExpressionGuide", page())
+                tryVerify(() => guide.visible, 1000, "the guide is shown on a wide page")
+                settle(page())
+                const results = control("ExpResultMain", page())
+                const g = guide.mapToItem(null, 0, 0, guide.width, guide.height)
+                const p = panel().mapToItem(null, 0, 0, panel().width, panel().height)
+                const r = results.mapToItem(null, 0, 0, results.width, results.height)
+                verify(g.y >= p.y + p.height - 1 && Math.abs(g.x - p.x) < 1, "under the panel: " + JSON.stringify([p, g]))
+                verify(g.x >= r.x + r.width - 1, "beside the results: " + JSON.stringify([r, g]))
+                // Narrow again on this page, which hides the guide, and with the history cleared.
+                window.width = startWidth
+                settle(page())
+                HistoryViewer.Clear()
+            }
+        } finally {
+            window.width = startWidth
+        }
+    }
+
     // Where at most 1,000 entries are kept, the oldest go first.
     function test_at_most_a_thousand_entries() {
         showPage(0)

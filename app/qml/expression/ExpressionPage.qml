@@ -236,7 +236,15 @@ Item {
                     id: guide
                     objectName: "ExpressionGuide"
                     Layout.fillWidth: true
-                    visible: helpButton.checked
+                    // Shown or hidden once the page has been laid out for what changed it: shown
+                    // in the same pass as the page grew wide (the help button follows the width),
+                    // its wrapping texts took the page's layout round more times than it allows,
+                    // and it gave up ("Polish loop detected"), leaving the page to the next change.
+                    property bool shown: helpButton.checked
+                    visible: false
+                    function follow() { visible = helpButton.checked }
+                    onShownChanged: Qt.callLater(follow)
+                    Component.onCompleted: visible = helpButton.checked
                 }
             }
             }
