@@ -12,6 +12,9 @@
 // the label, which lies on a translucent rounded face as the selected box's number does. The
 // software scene graph repaints only the label's rectangle, but it looks at every node for each
 // frame: this is what a key press costs in a window with that many things on show.
+// With --selectable as well, the typed number is what the calculator's boxes show it in, a
+// read-only text the user can select (a TextEdit, in the boxes' fixed-pitch font) in place of the
+// label: what such a text costs a key press, beside the label's.
 #include "QuickFramePhases.h"
 #include "QuickGraphicsApi.h"
 #include "StartupReport.h"
@@ -30,9 +33,19 @@ int main(int argc, char* argv[])
     if (QQuickStyle::name().isEmpty()) QQuickStyle::setStyle(QStringLiteral("Fusion"));
     const bool still = QCoreApplication::arguments().contains(QStringLiteral("--still"));
     const bool full = QCoreApplication::arguments().contains(QStringLiteral("--full"));
+    const bool selectable = QCoreApplication::arguments().contains(QStringLiteral("--selectable"));
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{QStringLiteral("still"), still}, {QStringLiteral("full"), full}});
-    engine.loadData(R"(
+    // The typed number's item, named in the markup below (the label unless told).
+    const QByteArray typedItem = selectable ? QByteArrayLiteral(R"(TextEdit {
+        readOnly: true
+        selectByMouse: true
+        persistentSelection: true
+        wrapMode: TextEdit.Wrap
+        font.family: "monospace"
+        font.pixelSize: 18)")
+                                            : QByteArrayLiteral("Label {");
+    QByteArray markup = R"(
 import QtQuick
 import QtQuick.Controls
 
@@ -85,7 +98,7 @@ ApplicationWindow {
         border.width: 2
     }
 
-    Label {
+    TYPED_ITEM
         id: typed
         x: window.full ? 12 : 0
         y: window.full ? 12 : 0
@@ -101,7 +114,8 @@ ApplicationWindow {
         }
     }
 }
-)");
+)";
+    engine.loadData(markup.replace("TYPED_ITEM", typedItem));
     const auto roots = engine.rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (window == nullptr) return 1;

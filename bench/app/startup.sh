@@ -13,6 +13,8 @@
 # The full window is that empty window with as many still things on show as the calculator's boxes
 # page (radix_floor_probe --full), with no idle time, as the calculator starts: the software scene
 # graph looks at every node of the window for each frame, however little of it a key repaints.
+# The full window with selectable text is that window with the typed number in a read-only text the
+# user can select (radix_floor_probe --full --selectable), as the calculator's boxes show numbers.
 # The empty Qt Widgets window (radix_widgets_floor_probe, built by the benchmarks target) runs in
 # the same turns when it is built.
 # --backend draws every window with the scene graph's software renderer (software, the default,
@@ -103,6 +105,7 @@ floor_runs=""
 prompt_runs=""
 still_runs=""
 full_runs=""
+text_runs=""
 widgets_runs=""
 for _ in $(seq "$runs"); do
   radix_runs+=$(one_run "$radix")$'\n'
@@ -110,6 +113,7 @@ for _ in $(seq "$runs"); do
   prompt_runs+=$(QT_QPA_UPDATE_IDLE_TIME=0 one_run "$floor")$'\n'
   still_runs+=$(QT_QPA_UPDATE_IDLE_TIME=0 QSG_NO_DEPTH_BUFFER=1 one_run "$floor" --still)$'\n'
   full_runs+=$(QT_QPA_UPDATE_IDLE_TIME=0 QSG_NO_DEPTH_BUFFER=1 one_run "$floor" --full)$'\n'
+  text_runs+=$(QT_QPA_UPDATE_IDLE_TIME=0 QSG_NO_DEPTH_BUFFER=1 one_run "$floor" --full --selectable)$'\n'
   [ -z "$widgets" ] || widgets_runs+=$(one_run "$widgets")$'\n'
 done
 read -r r_start r_rss r_key r_worst <<<"$(summary "${radix_runs%$'\n'}")"
@@ -117,18 +121,20 @@ read -r f_start f_rss f_key f_worst <<<"$(summary "${floor_runs%$'\n'}")"
 read -r p_start p_rss p_key p_worst <<<"$(summary "${prompt_runs%$'\n'}")"
 read -r s_start s_rss s_key s_worst <<<"$(summary "${still_runs%$'\n'}")"
 read -r u_start u_rss u_key u_worst <<<"$(summary "${full_runs%$'\n'}")"
+read -r t_start t_rss t_key t_worst <<<"$(summary "${text_runs%$'\n'}")"
 w_start='-' w_rss='-' w_key='-' w_worst='-'
 [ -z "$widgets" ] || read -r w_start w_rss w_key w_worst <<<"$(summary "${widgets_runs%$'\n'}")"
 printf 'medians of %d interleaved runs each (key press to frame: %s presses a run), asked for %s\n' "$runs" "${RADIX_PROBE_PRESSES:-40}" "$backend"
-row() { printf '%-34s %10s %14s %14s %14s %14s %14s %8s\n' "$@"; }
-row '' 'radix' 'empty window' 'empty window,' 'still window' 'full window' 'empty Widgets' 'goal'
-row '' '' '' 'no idle time' '' '' 'window' ''
+row() { printf '%-34s %10s %14s %14s %14s %14s %14s %14s %8s\n' "$@"; }
+row '' 'radix' 'empty window' 'empty window,' 'still window' 'full window' 'full window,' 'empty Widgets' 'goal'
+row '' '' '' 'no idle time' '' '' 'selectable' 'window' ''
 row 'graphics API' "$(apis "$radix_runs")" "$(apis "$floor_runs")" "$(apis "$prompt_runs")" \
-  "$(apis "$still_runs")" "$(apis "$full_runs")" "$([ -z "$widgets" ] && echo - || apis "$widgets_runs")" ''
-row 'start to first frame (ms)' "$r_start" "$f_start" "$p_start" "$s_start" "$u_start" "$w_start" '95'
-row 'resident memory (MB)' "$r_rss" "$f_rss" "$p_rss" "$s_rss" "$u_rss" "$w_rss" '50'
-row 'key press to frame, median (ms)' "$r_key" "$f_key" "$p_key" "$s_key" "$u_key" "$w_key" '1'
-row 'key press to frame, worst (ms)' "$r_worst" "$f_worst" "$p_worst" "$s_worst" "$u_worst" "$w_worst" ''
+  "$(apis "$still_runs")" "$(apis "$full_runs")" "$(apis "$text_runs")" \
+  "$([ -z "$widgets" ] && echo - || apis "$widgets_runs")" ''
+row 'start to first frame (ms)' "$r_start" "$f_start" "$p_start" "$s_start" "$u_start" "$t_start" "$w_start" '95'
+row 'resident memory (MB)' "$r_rss" "$f_rss" "$p_rss" "$s_rss" "$u_rss" "$t_rss" "$w_rss" '50'
+row 'key press to frame, median (ms)' "$r_key" "$f_key" "$p_key" "$s_key" "$u_key" "$t_key" "$w_key" '1'
+row 'key press to frame, worst (ms)' "$r_worst" "$f_worst" "$p_worst" "$s_worst" "$u_worst" "$t_worst" "$w_worst" ''
 [ -n "$widgets" ] || echo "(the empty Widgets window is not built: cmake --build $build --target radix_widgets_floor_probe)"
 if ((phases)); then
   printf '%-34s\n' 'frame stages after a key (ms)'
@@ -136,8 +142,9 @@ if ((phases)); then
   for name in 'key handled' 'frame begun' 'items laid out' 'synchronized' 'draw calls recorded' 'swapped' \
     'on screen'; do
     i=$((i + 1))
-    printf '  %-32s %10s %14s %14s %14s %14s\n' "$name" "$(stages "${radix_runs%$'\n'}" | cut -d' ' -f$i)" \
+    printf '  %-32s %10s %14s %14s %14s %14s %14s\n' "$name" "$(stages "${radix_runs%$'\n'}" | cut -d' ' -f$i)" \
       "$(stages "${floor_runs%$'\n'}" | cut -d' ' -f$i)" "$(stages "${prompt_runs%$'\n'}" | cut -d' ' -f$i)" \
-      "$(stages "${still_runs%$'\n'}" | cut -d' ' -f$i)" "$(stages "${full_runs%$'\n'}" | cut -d' ' -f$i)"
+      "$(stages "${still_runs%$'\n'}" | cut -d' ' -f$i)" "$(stages "${full_runs%$'\n'}" | cut -d' ' -f$i)" \
+      "$(stages "${text_runs%$'\n'}" | cut -d' ' -f$i)"
   done
 fi
