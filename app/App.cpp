@@ -21,7 +21,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 
@@ -150,13 +149,9 @@ void App::ReleaseLargeTexts(Viewer::EncodingConViewer& viewer)
     // A cleared text leaves its copies in the script engine until it collects them, and glibc keeps
     // the freed pages of the heap: both are let go shortly after a side stops being large, once the
     // frame without the old text has been drawn.
-    auto* release = new QTimer(this);
-    release->setSingleShot(true);
-    release->setInterval(500);
-    connect(release, &QTimer::timeout, this, [this] { LetGoOfFreedMemory(_engine); });
     for (Viewer::EncodingConSide* side : {viewer.TextSide(), viewer.BytesSide()}) {
-        connect(side, &Viewer::EncodingConSide::LargeChanged, release, [side, release] {
-            if (!side->Large()) release->start();
+        connect(side, &Viewer::EncodingConSide::LargeChanged, this, [this, side] {
+            if (!side->Large()) LetGoOfFreedMemorySoon(_engine);
         });
     }
 }

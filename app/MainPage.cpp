@@ -14,7 +14,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QJSEngine>
-#include <QTimer>
 
 namespace Tarnix {
 
@@ -75,21 +74,10 @@ QString MainPage::ClipboardText() const
     constexpr qsizetype kCollectedAfter = qsizetype{1} << 18;
     const QClipboard* clipboard = QGuiApplication::clipboard();
     QString text = clipboard == nullptr ? QString() : clipboard->text();
-    if (text.size() >= kCollectedAfter) CollectTimer()->start();
-    return text;
-}
-
-QTimer* MainPage::CollectTimer() const
-{
-    if (_collect == nullptr) {
-        _collect = new QTimer(const_cast<MainPage*>(this));
-        _collect->setSingleShot(true);
-        _collect->setInterval(500);
-        connect(_collect, &QTimer::timeout, this, [this] {
-            if (QJSEngine* engine = qjsEngine(this)) LetGoOfFreedMemory(*engine);
-        });
+    if (text.size() >= kCollectedAfter) {
+        if (QJSEngine* engine = qjsEngine(this)) LetGoOfFreedMemorySoon(*engine);
     }
-    return _collect;
+    return text;
 }
 
 bool MainPage::ButtonHeld() const

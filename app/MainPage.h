@@ -17,7 +17,6 @@
 class QQmlEngine;
 class QJSEngine;
 
-class QTimer;
 
 namespace Tarnix {
 
@@ -120,10 +119,6 @@ private:
 
     static constexpr int ExpressionPage = 3;
 
-    // Started by a long clipboard text: collects the paste's copies once it is done.
-    QTimer* CollectTimer() const;
-
-    mutable QTimer* _collect = nullptr;
     bool _inited = false;
     int _shownSelection = 2;
     int _shownPage = 0;
