@@ -17,7 +17,6 @@
 class QQmlEngine;
 class QJSEngine;
 
-
 namespace Tarnix {
 
 class NumberBoxControl;

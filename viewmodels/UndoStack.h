@@ -1,8 +1,8 @@
 #pragma once
 // UndoStack: the steps that can be undone and, after an undo, redone. It holds at most Capacity()
 // steps: a new step beyond that drops the oldest one. The steps live in a ring, so that every
-// operation takes constant time, however long the history; the ring grows with the steps up to the
-// capacity, so that a stack little used holds little memory.
+// operation takes constant time however long the history (amortized while the ring grows: it grows
+// with the steps up to the capacity, so that a stack little used holds little memory).
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -52,10 +52,10 @@ private:
     std::size_t Index(std::size_t i) const { return (_first + i) % _ring.size(); }
 
     std::size_t _capacity;
-    std::vector<Step> _ring;  // as many slots as steps have been held, at most the capacity
-    std::size_t _first = 0; // the ring slot of the oldest step
-    std::size_t _undo = 0;  // steps that can be undone
-    std::size_t _count = 0; // steps held: those that can be undone, then those that can be redone
+    std::vector<Step> _ring; // as many slots as steps have been held, at most the capacity
+    std::size_t _first = 0;  // the ring slot of the oldest step
+    std::size_t _undo = 0;   // steps that can be undone
+    std::size_t _count = 0;  // steps held: those that can be undone, then those that can be redone
 };
 
 } // namespace Tarnix::Viewer
