@@ -7,7 +7,8 @@
 # Prints, for each window, the instructions of its gui thread up to the first frame, of the QML
 # type loader's thread (all of its work, which before the first frame is all of it: nothing else is
 # loaded until a page is turned) and of both. The profiles are kept in the output folder (a
-# temporary one unless told), for callgrind_annotate: gui-*.1-01 is the gui thread to the first frame.
+# temporary one unless told), for callgrind_annotate: radix.1-01 and floor.1-01 are the gui threads to
+# the first frame.
 set -euo pipefail
 build=${1:-build/release}
 out=${2:-}

@@ -242,9 +242,9 @@ Item {
                     // and it gave up ("Polish loop detected"), leaving the page to the next change.
                     property bool shown: helpButton.checked
                     visible: false
-                    function follow() { visible = helpButton.checked }
+                    function follow() { visible = shown }
                     onShownChanged: Qt.callLater(follow)
-                    Component.onCompleted: visible = helpButton.checked
+                    Component.onCompleted: follow()
                 }
             }
             }
