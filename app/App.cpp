@@ -6,7 +6,9 @@
 #include "viewmodels/EncodingConViewer.h"
 #include "viewmodels/SettingsViewer.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
@@ -27,6 +29,9 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Tarnix {
 
@@ -168,6 +173,28 @@ void App::DescribeApplication()
     QGuiApplication::setDesktopFileName(ApplicationId());
 }
 
+namespace {
+
+// Whether libdbus has a session bus to connect to: an address given, or the user's own socket in
+// the runtime folder.
+bool SessionBusKnown()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty()) return false;
+    struct stat bus {};
+    return ::stat((runtime + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode) && bus.st_uid == ::getuid();
+}
+
+} // namespace
+
+void App::KeepDBusFromStartingABus()
+{
+    // Accessibility then works only through a bus that the X server names, as it would with no
+    // bus at all.
+    if (!SessionBusKnown()) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 void App::PrepareProcess()
 {
     DescribeApplication();
@@ -190,6 +217,15 @@ void App::PrepareProcess()
     if (QQuickStyle::name().isEmpty()) QQuickStyle::setStyle(QStringLiteral("Fusion"));
 }
 
+void App::PrepareWhileReading()
+{
+    // The accessibility bridge, with its bus connection, which the first item placed asks for.
+    QAccessible::isActive();
+    // The font database (fontconfig's configuration and the list of every font), which the first
+    // text asks for.
+    QFontDatabase::families();
+}
+
 QString App::NavigationFailedMessage()
 {
     return QStringLiteral("Failed to load Page Tarnix::MainPage");
@@ -206,6 +242,13 @@ bool App::OnLaunched()
         if (QQuickWindow* window = Window()) window->requestActivate();
         return true;
     }
+    // The markup and everything it imports are read on the engine's loading thread from here on,
+    // while this thread makes what does not wait for them; the component below then waits for
+    // whatever reading is left (read synchronously, this thread would wait for all of it first).
+    const QUrl mainUrl(QStringLiteral("qrc:/Radix/Main.qml"));
+    QQmlComponent reading(&_engine);
+    reading.loadUrl(mainUrl, QQmlComponent::Asynchronous);
+    PrepareWhileReading();
     // A kept history and the variables are there when the window first shows; a change still
     // waiting to be written is written before the run ends.
     Viewer::SettingsViewer& settings = Viewer::SettingsViewer::Instance();
@@ -225,7 +268,7 @@ bool App::OnLaunched()
         QCoreApplication::installTranslator(qtTexts);
     else
         delete qtTexts;
-    QQmlComponent main(&_engine, QUrl(QStringLiteral("qrc:/Radix/Main.qml")));
+    QQmlComponent main(&_engine, mainUrl);
     _window.reset(main.isReady() ? main.create() : nullptr);
     if (!_window) {
         for (const QQmlError& error : main.errors()) qWarning("%s", qPrintable(error.toString()));

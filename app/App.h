@@ -40,6 +40,12 @@ public:
     // The name, version and desktop entry the process reports; needs no application object.
     static void DescribeApplication();
 
+    // Without a session bus, libdbus would start one (dbus-launch) when the accessibility bridge
+    // first connects, which writes under the home folder and outlives the window: an address it
+    // cannot open keeps it from that. Called before the application object is made, while the
+    // process has one thread.
+    static void KeepDBusFromStartingABus();
+
     // The desktop entry's and the icon's name.
     static QString ApplicationId();
 
@@ -54,6 +60,8 @@ public:
     static void WatchLargeTexts(QQmlEngine* engine, Viewer::EncodingConViewer& viewer);
 
 private:
+    // What the first frame needs and reading the markup does not, made while the markup is read.
+    static void PrepareWhileReading();
     void ReleaseLargeTexts(Viewer::EncodingConViewer& viewer);
 
     // The application whose engine WatchLargeTexts hears from.

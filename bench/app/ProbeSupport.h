@@ -27,6 +27,10 @@ public:
     int Run() { return QGuiApplication::exec(); }
 
 private:
+    // What `radix` does before its application object.
+    struct Environment {
+        Environment() { Tarnix::App::KeepDBusFromStartingABus(); }
+    } _environment;
     QGuiApplication _application;
     Tarnix::App _app;
     bool _launched = false;
