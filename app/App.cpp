@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
@@ -217,13 +218,39 @@ void App::PrepareProcess()
     if (QQuickStyle::name().isEmpty()) QQuickStyle::setStyle(QStringLiteral("Fusion"));
 }
 
+QList<QFont> App::FirstFrameFonts()
+{
+    struct Face {
+        bool fixedPitch;
+        int pixels;
+        bool bold;
+    };
+    static constexpr Face kFaces[] = {
+        {false, 11, false}, {false, 12, false}, {false, 14, false}, {false, 14, true},
+        {false, 16, false}, {true, 14, false},  {true, 16, false},  {true, 18, false},
+    };
+    // The page takes its fixed-pitch family where MainPage.FixedFontFamily does, and the rest from
+    // the application's font.
+    const QString fixedFamily = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    QList<QFont> fonts;
+    for (const Face& face : kFaces) {
+        QFont font = face.fixedPitch ? QFont(fixedFamily) : QGuiApplication::font();
+        font.setPixelSize(face.pixels);
+        font.setBold(face.bold);
+        fonts.append(font);
+    }
+    return fonts;
+}
+
 void App::PrepareWhileReading()
 {
     // The accessibility bridge, with its bus connection, which the first item placed asks for.
     QAccessible::isActive();
     // The font database (fontconfig's configuration and the list of every font), which the first
-    // text asks for.
+    // text asks for, and the page's fonts: each is matched and set up once (about 0.6 ms each), and
+    // a text laid out in it later finds it made.
     QFontDatabase::families();
+    for (const QFont& font : FirstFrameFonts()) QFontMetricsF(font).height();
 }
 
 QString App::NavigationFailedMessage()

@@ -1,6 +1,8 @@
 #pragma once
 // The application object: sets the number culture from the user's locale, creates the QML engine
 // and shows the main window once. Nothing is kept between runs unless the user turns that on.
+#include <QFont>
+#include <QList>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
@@ -51,6 +53,11 @@ public:
 
     // The grouped-decimal culture of `locale`: its group separator, group sizes and minus sign.
     static CalcHelper::NumberCulture CultureOf(const QLocale& locale);
+
+    // The fonts the boxes page draws its texts in when the window first shows at its first size
+    // (the controls' face at four sizes and in bold for the title, the fixed-pitch one of the
+    // numbers and keys at three), made while the markup is read.
+    static QList<QFont> FirstFrameFonts();
 
     // The message of a failed start, naming the page that could not be loaded.
     static QString NavigationFailedMessage();

@@ -21,11 +21,15 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 Q_IMPORT_QML_PLUGIN(RadixPlugin)
 
@@ -175,6 +179,39 @@ TEST(AppLaunch, WindowHasTheTitleIconAndIdentity)
     EXPECT_FALSE(maps.readAll().contains("/imageformats/"));
     EXPECT_EQ(QGuiApplication::desktopFileName(), Tarnix::App::ApplicationId());
     EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(RADIX_VERSION));
+}
+
+// What a text item draws in, as it asks for it: family, pixel size (or point size), bold.
+std::string FontKey(const QFont& font)
+{
+    const std::string size = font.pixelSize() > 0 ? std::to_string(font.pixelSize()) + " px"
+                                                  : std::to_string(font.pointSizeF()) + " pt";
+    return font.family().toStdString() + " " + size + (font.bold() ? " bold" : "");
+}
+
+void CollectDrawnFonts(QQuickItem* item, std::set<std::string>& fonts)
+{
+    if (!item->isVisible()) return;
+    const bool drawsText = item->inherits("QQuickText") || item->inherits("QQuickTextEdit") ||
+                           item->inherits("QQuickTextInput");
+    if (drawsText && !item->property("text").toString().isEmpty())
+        fonts.insert(FontKey(item->property("font").value<QFont>()));
+    for (QQuickItem* child : item->childItems()) CollectDrawnFonts(child, fonts);
+}
+
+// The fonts made while the markup is read are those the first frame draws its texts in: a text in
+// another would set its font up as it is laid out, and a font made for nothing is set up in vain.
+TEST(AppLaunch, MakesTheFontsOfTheFirstFrameBeforeIt)
+{
+    Tarnix::App app;
+    ASSERT_TRUE(app.OnLaunched());
+    QQuickWindow* window = app.Window();
+    ASSERT_NE(window, nullptr);
+    std::set<std::string> drawn;
+    CollectDrawnFonts(window->contentItem(), drawn);
+    std::set<std::string> made;
+    for (const QFont& font : Tarnix::App::FirstFrameFonts()) made.insert(FontKey(font));
+    EXPECT_EQ(drawn, made);
 }
 
 // A run writes nothing: no settings, no caches, no state, in the home folder or anywhere the
