@@ -247,10 +247,11 @@ void App::PrepareWhileReading()
     // The accessibility bridge, with its bus connection, which the first item placed asks for.
     QAccessible::isActive();
     // The font database (fontconfig's configuration and the list of every font), which the first
-    // text asks for, and the page's fonts: each is matched and set up once (about 0.6 ms each), and
-    // a text laid out in it later finds it made.
+    // text asks for, and the page's fonts: each is matched and set up once (about 0.6 ms each) and
+    // makes its shaper as it shapes its first text (a digit here), and a text laid out in it later
+    // finds both made.
     QFontDatabase::families();
-    for (const QFont& font : FirstFrameFonts()) QFontMetricsF(font).height();
+    for (const QFont& font : FirstFrameFonts()) QFontMetricsF(font).horizontalAdvance(QStringLiteral("0"));
 }
 
 QString App::NavigationFailedMessage()
