@@ -244,14 +244,23 @@ QList<QFont> App::FirstFrameFonts()
 
 void App::PrepareWhileReading()
 {
+    // The loading thread has each module it imports started on this thread (a module's engine
+    // initialization runs where the engine lives) and waits for that: its requests are answered
+    // between the steps here, as the wait for the markup would answer them.
+    const auto answerTheLoader = [] { QCoreApplication::sendPostedEvents(); };
     // The accessibility bridge, with its bus connection, which the first item placed asks for.
     QAccessible::isActive();
+    answerTheLoader();
     // The font database (fontconfig's configuration and the list of every font), which the first
     // text asks for, and the page's fonts: each is matched and set up once (about 0.6 ms each) and
     // makes its shaper as it shapes its first text (a digit here), and a text laid out in it later
     // finds both made.
     QFontDatabase::families();
-    for (const QFont& font : FirstFrameFonts()) QFontMetricsF(font).horizontalAdvance(QStringLiteral("0"));
+    answerTheLoader();
+    for (const QFont& font : FirstFrameFonts()) {
+        QFontMetricsF(font).horizontalAdvance(QStringLiteral("0"));
+        answerTheLoader();
+    }
 }
 
 QString App::NavigationFailedMessage()
