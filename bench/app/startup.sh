@@ -135,6 +135,12 @@ row 'start to first frame (ms)' "$r_start" "$f_start" "$p_start" "$s_start" "$u_
 row 'resident memory (MB)' "$r_rss" "$f_rss" "$p_rss" "$s_rss" "$u_rss" "$t_rss" "$w_rss" '50'
 row 'key press to frame, median (ms)' "$r_key" "$f_key" "$p_key" "$s_key" "$u_key" "$t_key" "$w_key" '1'
 row 'key press to frame, worst (ms)' "$r_worst" "$f_worst" "$p_worst" "$s_worst" "$u_worst" "$t_worst" "$w_worst" ''
+# What a busy machine moves less than the figures themselves: the calculator beside its floors.
+printf 'calculator beside its floors: start %s times the empty window, memory %s MB over it, key %s times the empty window with no idle time and %s times the full window with a selectable number\n' \
+  "$(awk -v a="$r_start" -v b="$f_start" 'BEGIN {printf "%.2f", a / b}')" \
+  "$(awk -v a="$r_rss" -v b="$f_rss" 'BEGIN {printf "%.1f", a - b}')" \
+  "$(awk -v a="$r_key" -v b="$p_key" 'BEGIN {printf "%.2f", a / b}')" \
+  "$(awk -v a="$r_key" -v b="$t_key" 'BEGIN {printf "%.2f", a / b}')"
 [ -n "$widgets" ] || echo "(the empty Widgets window is not built: cmake --build $build --target radix_widgets_floor_probe)"
 if ((phases)); then
   printf '%-34s\n' 'frame stages after a key (ms)'
