@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "FreedMemory.h"
+#include "MainPage.h"
 
 #include "core/NumberCulture.h"
 #include "viewmodels/EncodingConViewer.h"
@@ -229,9 +230,8 @@ QList<QFont> App::FirstFrameFonts()
         {false, 11, false}, {false, 12, false}, {false, 14, false}, {false, 14, true},
         {false, 16, false}, {true, 14, false},  {true, 16, false},  {true, 18, false},
     };
-    // The page takes its fixed-pitch family where MainPage.FixedFontFamily does, and the rest from
-    // the application's font.
-    const QString fixedFamily = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    // The page's fixed-pitch family, and the application's font for the rest.
+    const QString fixedFamily = MainPage::FixedFontFamily();
     QList<QFont> fonts;
     for (const Face& face : kFaces) {
         QFont font = face.fixedPitch ? QFont(fixedFamily) : QGuiApplication::font();

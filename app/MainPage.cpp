@@ -46,7 +46,7 @@ MainPage* MainPage::create(QQmlEngine*, QJSEngine*)
     return page;
 }
 
-QString MainPage::FixedFontFamily() const
+QString MainPage::FixedFontFamily()
 {
     return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
 }

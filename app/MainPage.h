@@ -35,7 +35,7 @@ public:
     static MainPage* create(QQmlEngine*, QJSEngine*);
 
     int SelectedIndex() const { return NumberBox::SelectedIndex(); }
-    QString FixedFontFamily() const;
+    static QString FixedFontFamily();
 
     Q_INVOKABLE Tarnix::NumberBox* NumberBoxAt(int index) const;
     Q_INVOKABLE Tarnix::BitPad1* BitPadAt(int index) const;
